@@ -1,16 +1,26 @@
 # Writes the player's text of the download, HOW-TO-PLAY.txt, from README.md,
 # so that the README stays its one source: the title and the first
 # paragraph, then the sections below, as plain text (headings underlined, no
-# backticks). With CRLF the lines end in CR LF, as Windows editors expect.
+# backticks). SYSTEM (Windows or Linux) chooses the one section that tells
+# how to start the game, so that each archive's text speaks to its own
+# system; other systems get Linux's. With CRLF the lines end in CR LF, as
+# Windows editors expect.
 #
-#   cmake -DREADME=<README.md> -DOUTPUT=<file> [-DCRLF=ON] -P how_to_play.cmake
+#   cmake -DREADME=<README.md> -DOUTPUT=<file> -DSYSTEM=<Windows|Linux> [-DCRLF=ON]
+#         -P how_to_play.cmake
 #
 # A section is a heading (## or ###) and the text up to the next heading.
 cmake_minimum_required(VERSION 3.20)
 
+if(NOT SYSTEM MATCHES "^(Windows|Linux)$")
+  message(FATAL_ERROR "how_to_play.cmake: SYSTEM must be Windows or Linux, not \"${SYSTEM}\"")
+endif()
 set(sections
-  "Playing from the download"
+  "Playing on ${SYSTEM}"
   "How a game goes"
+  "What each step costs"
+  "What the menu offers when"
+  "What the release judges"
   "Editing Results.csv"
   "Saving the CSV files")
 

@@ -39,23 +39,35 @@ std::int64_t count_data_lines(LineSource& source, const ReadbackLayout& layout) 
   return source.lines_taken() - static_cast<std::int64_t>(layout.headers.size());
 }
 
+// What step D's reading of the open file found.
+struct IdRead {
+  enum class Outcome {
+    kRead,         // the counted rows, or as many as the file still holds
+    kHeadersGone,  // the file ran out within the header rows
+    kNoId,         // a row whose first value is no integer, at `row`
+  };
+  Outcome outcome;
+  std::int64_t row;  // the line number (counted from 1) of the row without an ID
+};
+
 // Step D's reading of the open file: up to `ndata` rows with a first value
-// after the header rows. Marks each ID in 1..NPLANT in `marked`; returns 0, or
-// the line number (counted from 1) of a row whose first value is no integer.
-std::int64_t read_ids(LineSource& source, const ReadbackLayout& layout, std::int64_t ndata,
-                      std::vector<char>& marked) {
+// after the header rows. Marks each ID in 1..NPLANT in `marked`.
+IdRead read_ids(LineSource& source, const ReadbackLayout& layout, std::int64_t ndata,
+                std::vector<char>& marked) {
   std::string line;
   std::string discarded;
   for (std::size_t h = 0; h < layout.headers.size(); ++h) {
-    if (read_value(source, Item::text(discarded, COLWIDTH), line) == ValueRead::kEnd) return 0;
+    if (read_value(source, Item::text(discarded, COLWIDTH), line) == ValueRead::kEnd) {
+      return {IdRead::Outcome::kHeadersGone, 0};
+    }
   }
   std::int32_t id = 0;
   for (std::int64_t reads = 0; reads < ndata; ++reads) {
     switch (read_value(source, Item::integer(id), line)) {
       case ValueRead::kEnd:
-        return 0;
+        return {IdRead::Outcome::kRead, 0};
       case ValueRead::kUnreadable:
-        return source.lines_taken();
+        return {IdRead::Outcome::kNoId, source.lines_taken()};
       case ValueRead::kValue:
         if (id >= 1 && static_cast<std::size_t>(id) <= marked.size()) {
           marked[index_of(id)] = 1;
@@ -66,7 +78,7 @@ std::int64_t read_ids(LineSource& source, const ReadbackLayout& layout, std::int
         break;
     }
   }
-  return 0;
+  return {IdRead::Outcome::kRead, 0};
 }
 
 void print_block(Console& con, const std::vector<ConsoleItem>& block) {
@@ -158,13 +170,20 @@ void read_back(Console& con, FileChannel& files, std::vector<std::int32_t>& keep
     // Step D.
     files.open_read(kResultsFile);
     std::vector<char> marked(keep.size(), 0);
-    const std::int64_t bad_row = read_ids(files.source(), layout, ndata, marked);
+    const IdRead got = read_ids(files.source(), layout, ndata, marked);
     files.close();
-    if (bad_row != 0) {
-      con.formatted_line("  Row " + std::to_string(bad_row) +
-                         " of the CSV file does not begin with a " + std::string(layout.id_name) +
-                         " number");
-      continue;
+    switch (got.outcome) {
+      case IdRead::Outcome::kRead:
+        break;
+      case IdRead::Outcome::kHeadersGone:
+        // Replaced since the count by a file still being saved: read as an
+        // open that failed, not as a selection of nothing.
+        continue;
+      case IdRead::Outcome::kNoId:
+        con.formatted_line("  Row " + std::to_string(got.row) +
+                           " of the CSV file does not begin with a " + std::string(layout.id_name) +
+                           " number");
+        continue;
     }
     for (std::size_t e = 0; e < keep.size(); ++e) keep[e] = marked[e] != 0 ? 1 : 0;
     return;

@@ -10,8 +10,10 @@
 // the header rows; C opens it again and counts its lines; D opens it a third
 // time and reads the first value of every row after the header rows. A file
 // that cannot be opened in B or C (held by another program, missing, a folder)
-// sends the dialogue back to A. Slips the player can mend while the game
-// waits are never fatal:
+// sends the dialogue back to A, and so does one that runs out within its
+// header rows in D (replaced since C by a file still being saved); a change
+// between the opens that keeps the header rows is not noticed. Slips the player can mend while the
+// game waits are never fatal:
 //  - too few rows with a value, or a header row whose first field is empty,
 //    fails the header check;
 //  - empty lines and lines of blanks are passed over and hold no ID;

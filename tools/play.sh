@@ -17,8 +17,11 @@ tools/install-deps.sh play
 # shellcheck source=tools/build-env.sh
 . tools/build-env.sh
 # Without the tests, which need GoogleTest; tools/test.sh turns them on again.
+# The build's own progress shows, so that a first build is not a silent wait.
+echo "play.sh: building the game (Release) in build/ with $build_jobs jobs"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTILLERFOLD_TESTS=OFF >/dev/null
-cmake --build build -j"$build_jobs" --target tillerfold >/dev/null
+cmake --build build -j"$build_jobs" --target tillerfold
+echo "play.sh: built build/tillerfold; starting a game in play/"
 mkdir -p play
 for name in "${genome_files[@]}"; do cp "data/$name" play/; done
 [ -f play/Crosses.csv ] || cp examples/Crosses.csv play/

@@ -254,6 +254,42 @@ TEST_F(ReadBackTest, FileGoneAtTheLastOpenIsFatal) {
   EXPECT_FALSE(g.files.is_open());
 }
 
+// A file saved again between the opens of steps B, C and D. One that runs
+// out within its header rows at D is met as an open that failed: back to
+// step A, and the next good file gives the selection. One that keeps its
+// header rows is read as it stands, however many rows C counted.
+TEST(ReadBack, FileReplacedBeforeTheIdRead) {
+  struct ReplacedCase {
+    const char* name;
+    std::vector<std::string> opens;  // the file at each open to read
+    std::vector<std::int32_t> kept;
+    std::string console;
+  };
+  const std::string counted = kHeader + "2\n";
+  const std::vector<ReplacedCase> cases{
+      {"empty at the ID read",
+       {counted, counted, "", kGood, kGood, kGood},
+       {3, 12},
+       kStepA + kStepA},
+      {"two header rows at the ID read",
+       {counted, counted, "--\n--\n", kGood, kGood, kGood},
+       {3, 12},
+       kStepA + kStepA},
+      {"header rows alone at the ID read", {counted, counted, kHeader}, {}, kStepA},
+      {"other rows at the ID read", {counted, counted, kHeader + "7\n12\n"}, {7}, kStepA},
+  };
+  for (const ReplacedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedGame game(12);
+    game.files.contents_at_opens(c.opens);
+    for (std::size_t i = 0; i * 3 < c.opens.size(); ++i) game.enter();
+    read_back(game.con, game.files, game.game.entries.keep, results_readback());
+    EXPECT_EQ(game.kept(), c.kept);
+    EXPECT_EQ(game.out.str(), c.console);
+    EXPECT_EQ(game.input.taken(), (c.opens.size() + 2) / 3);
+  }
+}
+
 TEST(EditingInstructions, NameTheThreeHeaderRows) {
   ScriptedGame g(0);
   editing_instructions(g.con, results_readback());

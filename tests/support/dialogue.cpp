@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string_view>
+#include <utility>
 
 #include "game/main_program.h"
 
@@ -69,7 +71,15 @@ void FlakyChannel::fail_opens(const char* mode, int pass, int count, int error) 
   error_ = error;
 }
 
+void FlakyChannel::contents_at_opens(std::vector<std::string> contents) {
+  contents_ = std::move(contents);
+  next_content_ = 0;
+}
+
 std::FILE* FlakyChannel::open_file(const std::filesystem::path& path, const char* mode) {
+  if (std::string_view(mode) == "rb" && next_content_ < contents_.size()) {
+    write_file(path, contents_[next_content_++]);
+  }
   if (mode_ == mode && count_ > 0) {
     if (pass_ > 0) {
       --pass_;

@@ -4,6 +4,7 @@
 // library was found).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -67,6 +68,9 @@ class FlakyChannel : public FileChannel {
   // Of the coming opens in `mode` ("rb" or "wb"), lets `pass` through, then
   // fails `count` with the error number `error`.
   void fail_opens(const char* mode, int pass, int count, int error);
+  // The coming opens to read find the file holding each of `contents` in
+  // turn, as when a program saves it again between two opens.
+  void contents_at_opens(std::vector<std::string> contents);
 
  protected:
   std::FILE* open_file(const std::filesystem::path& path, const char* mode) override;
@@ -76,6 +80,8 @@ class FlakyChannel : public FileChannel {
   int pass_ = 0;
   int count_ = 0;
   int error_ = 0;
+  std::vector<std::string> contents_;
+  std::size_t next_content_ = 0;
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.

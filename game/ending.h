@@ -12,6 +12,10 @@ constexpr int kExitNormal = 0;
 constexpr int kExitFatal = 255;
 constexpr int kExitNoMemory = 2;
 
+// " Press <Enter> to EXIT" and an Enter wait: the end of a game, and what
+// keeps a report on the screen of a console window that closes with the game.
+void exit_wait(Console& con);
+
 // The common end of a game: two spacer lines, " Press <Enter> to EXIT", an
 // Enter wait, a spacer line. Returns the exit status 0.
 int ending_sequence(Console& con);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "game/game.h"
@@ -15,6 +16,7 @@
 #include "text/fatal.h"
 #include "text/file_channel.h"
 #include "text/internal_error.h"
+#include "text/own_console.h"
 #include "text/standard_streams.h"
 
 namespace tf {
@@ -79,10 +81,21 @@ int guarded(std::ostream& err, Body body) {
 }  // namespace
 
 int run_game(const GameIo& io) {
-  return guarded(io.err, [&] {
-    Console con(io.in, io.out);
-    return play(io, con);
+  std::optional<Console> con;
+  const int status = guarded(io.err, [&] {
+    con.emplace(io.in, io.out);
+    return play(io, *con);
   });
+  if (status == kExitFatal && io.own_console && con) {
+    // The end of the input, a failed read or write, exhausted memory or
+    // anything else that ends this wait ends it at once: the run has had
+    // its report already.
+    try {
+      exit_wait(*con);
+    } catch (...) {
+    }
+  }
+  return status;
 }
 
 namespace {
@@ -112,7 +125,7 @@ int run_program() {
     StandardStreams streams;
     // The working directory by its relative name: a folder that has gone is
     // met at the first open, like any other failing open.
-    return run_game({streams.in(), streams.out(), streams.err(), {}, {}});
+    return run_game({streams.in(), streams.out(), streams.err(), {}, {}, console_is_own()});
   });
 }
 

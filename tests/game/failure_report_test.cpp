@@ -100,21 +100,67 @@ TEST(FailureReport, FaultsOfTheProgramAreInternalErrorsApartFromTheIoReport) {
              "? Reading a line from the console\n");
        }},
   };
+  const std::string first_wait =
+      "  The CROSSES.CSV file cannot be found\n"
+      "  Double check, then press <Enter> to continue\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // On a console of the game's own the exit wait follows the report, and
+    // its read meets the fault again, with allocations still failing: the
+    // wait ends there, without a second report.
+    for (const bool own_console : {false, true}) {
+      SCOPED_TRACE(own_console ? "own console" : "shared console");
+      test::TempDir dir;
+      FaultyInput input(c.fault);
+      std::istream in(&input);
+      FixedOutput out_bytes;
+      std::ostream out(&out_bytes);
+      FixedOutput err_bytes;
+      std::ostream err(&err_bytes);
+      const int status = run_game({in, out, err, dir.path(), -1, own_console});
+      input.allow_allocations();
+      EXPECT_EQ(status, 255);
+      EXPECT_EQ(err_bytes.text(), c.report());
+      // The fault met the wait for Crosses.csv, the game's first read.
+      const std::string shown = out_bytes.text();
+      const std::string end = own_console ? first_wait + "  Press <Enter> to EXIT\n" : first_wait;
+      ASSERT_GE(shown.size(), end.size());
+      EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
+    }
+  }
+}
+
+// A table group that cannot be created says so and waits for <Enter> before
+// the run ends with status 2: on a console of the game's own too, it waits
+// once, and leaves the next line unread.
+TEST(FailureReport, TableGroupThatCannotBeCreatedWaitsOnceOnAnyConsole) {
+  std::string crosses;
+  for (int parent = 2; parent <= 11; ++parent) crosses += "1," + std::to_string(parent) + ",2000\n";
+  for (const bool own_console : {false, true}) {
+    SCOPED_TRACE(own_console ? "own console" : "shared console");
     test::TempDir dir;
-    FaultyInput input(c.fault);
-    std::istream in(&input);
+    dir.add_genome_files();
+    dir.write("Crosses.csv", crosses);
+    std::istringstream in("\n\nnot read\n");
     std::ostringstream out;
-    FixedOutput err_bytes;
-    std::ostream err(&err_bytes);
-    const int status = run_game({in, out, err, dir.path(), -1});
-    input.allow_allocations();
-    EXPECT_EQ(status, 255);
-    EXPECT_EQ(err_bytes.text(), c.report());
-    // The fault met the wait for Crosses.csv, the game's first read.
-    EXPECT_NE(out.str().find("  Double check, then press <Enter> to continue\n"),
-              std::string::npos);
+    std::ostringstream err;
+    int status = 0;
+    {
+      // The entry table of 20000 plants, and nothing before it.
+      const FailingAllocations fail(1u << 20);
+      status = run_game({in, out, err, dir.path(), -1, own_console});
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "");
+    const std::string end =
+        "  Creating F2 plants within each cross ...\n"
+        "  Allocation error, Main 2\n"
+        "  Press <Enter> to exit\n";
+    ASSERT_GE(out.str().size(), end.size());
+    EXPECT_EQ(out.str().substr(out.str().size() - end.size()), end);
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, "not read");
   }
 }
 

@@ -17,20 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "intake_texts.h"
 #include "support/dialogue.h"
 
 namespace tf {
 namespace {
 
+using test::kBanner;
 using test::run_built_program;
 using test::TempDir;
-
-const std::string kBanner =
-    "   \n"
-    " Tillerfold - Amberline Version\n"
-    " -------------------------------------------------\n"
-    "   \n"
-    "   \n";
 
 TEST(MainProgram, BannerAndResultsResetWhateverTheFileHeld) {
   TF_SKIP_WITHOUT_FROZEN_CLOCK();

@@ -9,6 +9,7 @@
 #include "game/main_program.h"
 #include "support/dialogue.h"
 #include "text/fatal.h"
+#include "text/own_console.h"
 
 namespace tf {
 namespace {
@@ -122,16 +123,28 @@ class FullDevice : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
 };
 
+// On a console of the game's own, the line of the exit wait that follows the
+// report fails too: the run ends at once, with one report, reading nothing.
 TEST(MainProgram, ConsoleOutputThatFailsEndsTheRun) {
-  TempDir dir;
-  FullDevice full;
-  std::ostream out(&full);
-  std::istringstream in("\n");
-  std::ostringstream err;
-  EXPECT_EQ(run_game(GameIo{in, out, err, dir.path(), -1}), 255);
-  EXPECT_EQ(err.str().substr(0, 16), "? System Error:\n");
-  EXPECT_NE(err.str().find("? Writing to the console\n"), std::string::npos);
+  for (const bool own_console : {false, true}) {
+    SCOPED_TRACE(own_console ? "own console" : "shared console");
+    TempDir dir;
+    FullDevice full;
+    std::ostream out(&full);
+    std::istringstream in("\n");
+    std::ostringstream err;
+    EXPECT_EQ(run_game(GameIo{in, out, err, dir.path(), -1, own_console}), 255);
+    EXPECT_EQ(err.str().substr(0, 16), "? System Error:\n");
+    const std::string last = "? Writing to the console\n";
+    EXPECT_EQ(err.str().find(last), err.str().size() - last.size());
+    EXPECT_EQ(in.tellg(), 0);
+  }
 }
+
+#ifndef _WIN32
+// Only on Windows does a program get a console window that closes with it.
+TEST(OwnConsole, NeverOutsideWindows) { EXPECT_FALSE(console_is_own()); }
+#endif
 
 }  // namespace
 }  // namespace tf

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -115,17 +114,19 @@ void give_back_reserve() {
 }  // namespace
 
 int run_program() {
+  // First of all, as it allocates nothing: every report below goes through it.
+  StandardOutput output;
   reserve = std::malloc(kReserveBytes);
   if (reserve == nullptr) {
-    return fatal_report(std::cerr, FatalIoError::kSystemHeader, std::strerror(ENOMEM),
+    return fatal_report(output.err(), FatalIoError::kSystemHeader, std::strerror(ENOMEM),
                         "Allocating memory");
   }
   std::set_new_handler(give_back_reserve);
-  return guarded(std::cerr, [] {
-    StandardStreams streams;
+  return guarded(output.err(), [&output] {
+    StandardInput input(output);
     // The working directory by its relative name: a folder that has gone is
     // met at the first open, like any other failing open.
-    return run_game({streams.in(), streams.out(), streams.err(), {}, {}, console_is_own()});
+    return run_game({input.in(), output.out(), output.err(), {}, {}, console_is_own()});
   });
 }
 

@@ -1,23 +1,15 @@
 #include "text/read_buffer.h"
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include "text/fatal.h"
+#include "text/try_again.h"
 
 namespace tf {
 
 namespace {
 constexpr std::size_t kReadBlock = 1 << 16;
-
-// How long a read waits before it asks again for input that was not there.
-constexpr std::chrono::milliseconds kRetryPause(10);
-
-// The error of a read of input that is not there yet, on a stream that
-// another program left non-blocking.
-bool try_again(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 }  // namespace
 
 ReadBuffer::ReadBuffer(std::FILE* in, std::string operation, Reads reads)
@@ -33,7 +25,7 @@ std::size_t ReadBuffer::read_line_bytes() {
       // and the read made again, and the bytes taken so far stay.
       std::clearerr(in_);
       errno = 0;
-      std::this_thread::sleep_for(kRetryPause);
+      pause_before_retry();
       continue;
     }
     block_[got++] = static_cast<char>(c);

@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 
 #include "text/console.h"
 
@@ -15,14 +14,17 @@ namespace tf {
 
 namespace {
 
-// Done before the input buffer exists, so that not a byte is read in text
-// mode.
-std::FILE* prepared_stdin() {
+// Done before a byte is read or written.
+std::FILE* prepared_streams() {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
+  // The output is gathered in the game's own buffers, which keep the bytes
+  // of a write that must wait.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  std::setvbuf(stderr, nullptr, _IONBF, 0);
 #ifdef SIGPIPE
   // A reader of the output that has gone is a failed console write, reported
   // like any other, rather than a silent end of the process.
@@ -33,17 +35,18 @@ std::FILE* prepared_stdin() {
   // rather than ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  return stdin;
+  return stdout;
 }
 
 }  // namespace
 
-StandardStreams::StandardStreams()
-    : in_buffer_(prepared_stdin(), Console::kReadOperation, ReadBuffer::Reads::kLines),
-      in_(&in_buffer_) {}
+StandardOutput::StandardOutput()
+    : out_buffer_(prepared_streams()),
+      err_buffer_(stderr),
+      out_(&out_buffer_),
+      err_(&err_buffer_) {}
 
-std::ostream& StandardStreams::out() { return std::cout; }
-
-std::ostream& StandardStreams::err() { return std::cerr; }
+StandardInput::StandardInput(const StandardOutput&)
+    : in_buffer_(stdin, Console::kReadOperation, ReadBuffer::Reads::kLines), in_(&in_buffer_) {}
 
 }  // namespace tf

@@ -447,5 +447,64 @@ TEST(MainProgram, NonBlockingInputIsWaitedFor) {
   EXPECT_EQ(nonblocking.read("Results.csv"), blocking.read("Results.csv"));
 }
 
+// Whether `got` is `expected`; where not, the first byte where they part,
+// rather than the whole of two long dialogues.
+testing::AssertionResult same_text(const std::string& got, const std::string& expected) {
+  if (got == expected) return testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+  return testing::AssertionFailure()
+         << got.size() << " bytes instead of " << expected.size() << ", parting at byte " << at
+         << ": " << testing::PrintToString(got.substr(at, 80)) << " instead of "
+         << testing::PrintToString(expected.substr(at, 80));
+}
+
+// Standard output and error that another program left non-blocking, read
+// only after a pause: every write waits until the system has taken all its
+// bytes. A game whose dialogue is larger than a pipe holds goes to its end,
+// and the report of an unreadable Crosses.csv on a full error pipe is whole,
+// each as on output that blocks.
+TEST(MainProgram, NonBlockingOutputIsWaitedFor) {
+  TF_SKIP_WITHOUT_FROZEN_CLOCK();
+  struct Case {
+    const char* name;
+    const char* crosses;
+    std::string input;
+    int status;
+    std::string err;
+    std::size_t out_beyond;  // bytes that the dialogue exceeds (a pipe's 64 KiB)
+  };
+  std::string long_dialogue = "\n";
+  for (int i = 0; i < 3000; ++i) long_dialogue += "0\n";  // "Hey, invalid choice ..."
+  long_dialogue += "3\n4\n1\n\n99\n5\n\n";
+  const Case cases[] = {
+      {"a whole game", "1,2,30\n4,5,30\n", long_dialogue, 0, "", 1u << 16},
+      {"the report", "1;2;30\n", "\n", 255,
+       "? Tillerfold stopped: a file or console operation failed\n"
+       "? Illegal character in numeric input\n"
+       "? Reading Crosses.csv on the file channel\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir blocking;
+    TempDir nonblocking;
+    for (const TempDir* dir : {&blocking, &nonblocking}) {
+      dir->add_genome_files();
+      dir->write("Crosses.csv", c.crosses);
+    }
+    const auto expected = run_built_program(blocking, c.input);
+    const auto run =
+        run_built_program(nonblocking, c.input, kClock, "", test::Output::kPausedNonBlocking);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(same_text(run.out, expected.out));
+    EXPECT_EQ(nonblocking.read("Results.csv"), blocking.read("Results.csv"));
+    ASSERT_EQ(expected.status, c.status);
+    ASSERT_EQ(expected.err, c.err);
+    EXPECT_GT(expected.out.size(), c.out_beyond);
+  }
+}
+
 }  // namespace
 }  // namespace tf

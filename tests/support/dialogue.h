@@ -125,6 +125,14 @@ bool frozen_clock_available();
     }                                                                                 \
   } while (false)
 
+// The standard output and error of a run: files, or pipes left
+// non-blocking (a terminal that another program left so, say) whose reader
+// pauses 2 s before it reads. Until then, every write to a full pipe is
+// answered "try again": the error pipe is full from the start, so that even
+// a short report meets it full, and the output pipe once the program has
+// written what a pipe holds (64 KiB on Linux).
+enum class Output { kFiles, kPausedNonBlocking };
+
 // Runs the built program in `dir` with `input` on standard input, its clock
 // frozen at `clock` ("YYYY-MM-DD HH:MM:SS", TZ=UTC) by faketime's library.
 // `wrapper` goes in front of the program (for instance a change of user).
@@ -132,7 +140,7 @@ bool frozen_clock_available();
 // program_run.cpp, which is not built on Windows.
 RunResult run_built_program(const TempDir& dir, const std::string& input,
                             const std::string& clock = "2026-12-10 10:05:07",
-                            const std::string& wrapper = "");
+                            const std::string& wrapper = "", Output mode = Output::kFiles);
 
 // A line typed into the running program once its output holds `after` at
 // least `times` times; `before` runs just before it is typed (the player

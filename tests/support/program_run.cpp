@@ -1,6 +1,7 @@
 // Runs of the built program through the shell under a frozen clock: built
 // only where a POSIX shell runs; the clock needs faketime's library.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,25 +83,32 @@ std::string frozen_clock([[maybe_unused]] const std::string& clock) {
   throw std::logic_error("no frozen clock here: the test should have been skipped");
 }
 
-// The shell command of a run in `dir`, its output into .stdout and .stderr.
+// The shell command of a run in `dir`, its output into .stdout and .stderr
+// unless `to_files` is false.
 std::string program_command(const TempDir& dir, const std::string& clock,
-                            const std::string& wrapper) {
+                            const std::string& wrapper, bool to_files = true) {
   const std::string binary = wrapper.empty() ? std::string(TF_BINARY) : reachable_binary();
   // faketime's library is loaded ahead of the sanitizers' runtime; the
   // sanitizer build accepts that order.
   return "cd '" + dir.path().string() + "' && ASAN_OPTIONS=verify_asan_link_order=0 " + wrapper +
-         " " + frozen_clock(clock) + " '" + binary + "' > .stdout 2> .stderr";
+         " " + frozen_clock(clock) + " '" + binary + "'" +
+         (to_files ? " > .stdout 2> .stderr" : "");
 }
 
-// Starts `command` in the shell with `input` as its standard input; the
-// child's process id.
-pid_t start_shell(const std::string& command, int input) {
+// Starts `command` in the shell with `input` as its standard input, and
+// `output` and `error` as its standard output and error; the child's
+// process id.
+pid_t start_shell(const std::string& command, int input, int output = STDOUT_FILENO,
+                  int error = STDERR_FILENO) {
   const pid_t child = ::fork();
   if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child == 0) {
-    if (input != STDIN_FILENO) {
-      ::dup2(input, STDIN_FILENO);
-      ::close(input);
+    const int ends[3] = {input, output, error};
+    for (int fd = 0; fd < 3; ++fd) {
+      if (ends[fd] != fd) {
+        ::dup2(ends[fd], fd);
+        ::close(ends[fd]);
+      }
     }
     ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -134,15 +142,102 @@ bool shown(const TempDir& dir, const Step& step, pid_t child, int& raw, bool& en
   return false;
 }
 
+void fail_on(bool failed, const char* call) {
+  if (failed) throw std::system_error(errno, std::generic_category(), call);
+}
+
+// A pipe whose write end is non-blocking, and full when `full` is true: the
+// pipe's own size in bytes, not known here, is written into it until the
+// system answers "try again" to a single byte.
+struct NonBlockingPipe {
+  int read_end = -1;
+  int write_end = -1;
+  std::size_t filler = 0;  // the bytes in it, for the reader to pass over
+};
+
+NonBlockingPipe nonblocking_pipe(bool full) {
+  int ends[2];
+  fail_on(::pipe(ends) != 0, "pipe");
+  NonBlockingPipe pipe{ends[0], ends[1], 0};
+  fail_on(::fcntl(pipe.read_end, F_SETFD, FD_CLOEXEC) == -1, "fcntl");
+  fail_on(::fcntl(pipe.write_end, F_SETFL, ::fcntl(pipe.write_end, F_GETFL) | O_NONBLOCK) == -1,
+          "fcntl");
+  if (!full) return pipe;
+  const std::string filler(4096, '#');
+  for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+    for (;;) {
+      const ssize_t wrote = ::write(pipe.write_end, filler.data(), size);
+      if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      fail_on(wrote < 0, "write");
+      pipe.filler += static_cast<std::size_t>(wrote);
+    }
+  }
+  return pipe;
+}
+
+// Reads both pipes until the program has closed them, each past its filler.
+void read_to_end(NonBlockingPipe& out, std::string& out_text, NonBlockingPipe& err,
+                 std::string& err_text) {
+  pollfd ends[2] = {{out.read_end, POLLIN, 0}, {err.read_end, POLLIN, 0}};
+  std::string* texts[2] = {&out_text, &err_text};
+  char chunk[1 << 16];
+  int open_ends = 2;
+  while (open_ends > 0) {
+    if (::poll(ends, 2, -1) < 0) {
+      fail_on(errno != EINTR, "poll");
+      continue;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (ends[i].fd < 0 || ends[i].revents == 0) continue;
+      const ssize_t got = ::read(ends[i].fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      fail_on(got < 0, "read");
+      if (got == 0) {
+        ::close(ends[i].fd);
+        ends[i].fd = -1;
+        --open_ends;
+      } else {
+        texts[i]->append(chunk, static_cast<std::size_t>(got));
+      }
+    }
+  }
+  out_text.erase(0, out.filler);
+  err_text.erase(0, err.filler);
+}
+
+// The run of `command` with its output to two non-blocking pipes, read after
+// a pause, the error pipe full from the start.
+RunResult run_with_paused_output(const std::string& command) {
+  NonBlockingPipe out = nonblocking_pipe(false);
+  NonBlockingPipe err = nonblocking_pipe(true);
+  const pid_t child = start_shell(command, STDIN_FILENO, out.write_end, err.write_end);
+  ::close(out.write_end);
+  ::close(err.write_end);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  RunResult result;
+  read_to_end(out, result.out, err, result.err);
+  int raw = 0;
+  while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+  }
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
 }  // namespace
 
 RunResult run_built_program(const TempDir& dir, const std::string& input, const std::string& clock,
-                            const std::string& wrapper) {
+                            const std::string& wrapper, Output mode) {
   dir.write(".stdin", input);
-  const std::string command = program_command(dir, clock, wrapper) + " < .stdin";
-  const int raw = std::system(command.c_str());
+  const bool to_files = mode == Output::kFiles;
+  const std::string command = program_command(dir, clock, wrapper, to_files) + " < .stdin";
+  RunResult result;
+  if (to_files) {
+    result = collect(dir, std::system(command.c_str()));
+  } else {
+    result = run_with_paused_output(command);
+  }
   std::filesystem::remove(dir.path() / ".stdin");
-  return collect(dir, raw);
+  return result;
 }
 
 RunResult run_built_program_steps(const TempDir& dir, const std::vector<Step>& steps,

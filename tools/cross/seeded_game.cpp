@@ -145,11 +145,12 @@ int main(int argc, char** argv) {
     return 64;
   }
   // The game's own standard streams: binary on Windows, as in the game.
-  tf::StandardStreams streams;
-  DriverInput input(streams.in(), argc == 3 ? fs::path(argv[2]) : fs::path());
+  tf::StandardOutput output;
+  tf::StandardInput standard_input(output);
+  DriverInput input(standard_input.in(), argc == 3 ? fs::path(argv[2]) : fs::path());
   std::istream in(&input);
   const int status = tf::run_game(
-      {in, streams.out(), streams.err(), fs::current_path(), static_cast<std::int32_t>(seed)});
+      {in, output.out(), output.err(), fs::current_path(), static_cast<std::int32_t>(seed)});
   input.snapshot("end");
   return status;
 }

@@ -1,7 +1,7 @@
 #include "results/results_table.h"
 
+#include "base/internal_error.h"
 #include "text/closed_file.h"
-#include "text/internal_error.h"
 #include "text/text_format.h"
 
 namespace tf {

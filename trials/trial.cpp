@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/internal_error.h"
 #include "results/selection_round.h"
 #include "state/account.h"
 #include "state/fixed_data.h"
-#include "text/internal_error.h"
 #include "text/text_format.h"
 #include "trials/plot_errors.h"
 

@@ -24,8 +24,8 @@ constexpr int NFIXEDCOL = 3;                  // the ID and the two parents of a
 constexpr int MAXCOL = 12;                    // value columns of the results table
 constexpr int NCOLHEAD = NFIXEDCOL + MAXCOL;  // a name per fixed and per value column
 
-// The width in characters of a column name (COLHEAD, TRAITNAME, HEADER), of
-// a header cell of Results.csv and of a value in its rows.
+// The width in characters of a column name (COLHEAD, TRAITNAME), of a header
+// cell of Results.csv and of a value in its rows.
 constexpr int COLWIDTH = 12;
 
 // COLHEAD(1..3), the names of the fixed columns.

@@ -278,7 +278,7 @@ TEST(Trial, FloorsAtTheirThresholds) {
       {{4.0, 6.0, below_fhb_floor}, {4.0, 6.0, 0.0}},
   };
   ScriptedGame t(rows.size());
-  five_lines(t);
+  t.game.state.stage = Stage::kLine;
   t.game.ve = {0.0, 0.0, 0.0};  // no plot errors: phenotype = genotypic value
   EntryTable& entries = t.game.entries;
   for (std::size_t e = 0; e < rows.size(); ++e) entries.g_ri[e] = rows[e].g_ri;

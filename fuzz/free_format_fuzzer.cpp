@@ -9,6 +9,7 @@
 
 #include "support.h"
 #include "text/free_format.h"
+#include "text/line_source.h"
 
 namespace {
 

@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tf::Console con(in, out);
   tf::FileChannel files(tf::fuzz::scratch_dir());
   try {
-    const std::int32_t ncross = tf::crosses_first_half(con, files);
+    const std::int32_t ncross = tf::wait_and_count_crosses(con, files);
     require(ncross >= 0, "a negative number of crosses");
     tf::CrossTables crosses;
     crosses.create(static_cast<std::size_t>(ncross));
     std::int32_t errflag = -1;
-    const std::int32_t nplant = tf::crosses_second_half(con, files, crosses, errflag);
+    const std::int32_t nplant = tf::read_and_check_crosses(con, files, crosses, errflag);
     require(errflag == 0 || errflag == 1, "the error flag is neither 0 nor 1");
     if (errflag == 0) {
       check_accepted(crosses, nplant);

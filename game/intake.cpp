@@ -17,7 +17,7 @@ void report_error(Console& con, const char* line1, const char* line2) {
 
 }  // namespace
 
-std::int32_t crosses_first_half(Console& con, FileChannel& files) {
+std::int32_t wait_and_count_crosses(Console& con, FileChannel& files) {
   while (!files.exists(kCrossesFile)) {
     con.free_line(" The CROSSES.CSV file cannot be found");
     con.free_line(" Double check, then press <Enter> to continue");
@@ -40,8 +40,8 @@ std::int32_t crosses_first_half(Console& con, FileChannel& files) {
   return ncross;
 }
 
-std::int32_t crosses_second_half(Console& con, FileChannel& files, CrossTables& crosses,
-                                 std::int32_t& errflag) {
+std::int32_t read_and_check_crosses(Console& con, FileChannel& files, CrossTables& crosses,
+                                    std::int32_t& errflag) {
   files.open_read(kCrossesFile);
   std::vector<bool> complete(crosses.ncross(), true);
   std::vector<Item> items(3);

@@ -12,13 +12,13 @@ namespace tf {
 
 // Waits until Crosses.csv exists and can be opened, announces the F2 plants
 // and returns the number of its records (NCROSS): every line counts.
-std::int32_t crosses_first_half(Console& con, FileChannel& files);
+std::int32_t wait_and_count_crosses(Console& con, FileChannel& files);
 
 // Reads the crosses into `crosses` (created with NCROSS rows), then checks
 // them; `errflag` becomes 1 when they are rejected. Returns NPLANT, the sum
 // of the cross sizes (0 when rejected).
-std::int32_t crosses_second_half(Console& con, FileChannel& files, CrossTables& crosses,
-                                 std::int32_t& errflag);
+std::int32_t read_and_check_crosses(Console& con, FileChannel& files, CrossTables& crosses,
+                                    std::int32_t& errflag);
 
 // The checks of the crosses, in order: every record complete with parents in
 // 1..NPAR and a size of 0 or more; no size above MAXCROSSSIZE; no pair of

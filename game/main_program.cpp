@@ -8,13 +8,13 @@
 #include <optional>
 #include <ostream>
 
+#include "base/internal_error.h"
 #include "game/game.h"
 #include "game/startup.h"
 #include "game/task_loop.h"
 #include "text/console.h"
 #include "text/fatal.h"
 #include "text/file_channel.h"
-#include "text/internal_error.h"
 #include "text/own_console.h"
 #include "text/standard_streams.h"
 

@@ -22,7 +22,7 @@ void make_f2_plants(Console& con, const GenomeTables& genome, const CrossTables&
 
 // Task 3 once it is paid for: the six lines, every entry, kept or dropped,
 // made an inbred line, its genotypic values brought to the trait scale; the
-// game moves to the line stage (STAGE 1).
+// game's stage becomes Stage::kLine.
 void make_inbred_lines(Console& con, const GenomeTables& genome, GameState& state,
                        EntryTable& entries);
 

@@ -2,14 +2,17 @@
 // program starts. The genetic simulation only takes its seed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "genetics/ran2.h"
 
 namespace tf {
 
-// The seed of the clock: minus the sum of the local minute, second and
+// The seed of a time: minus the sum of its local minute, second and
 // millisecond (-1118..0).
+std::int32_t clock_seed(std::chrono::system_clock::time_point now);
+// The seed of the clock's time now.
 std::int32_t clock_seed();
 
 // Sets the stream's `idum` from the clock. The second argument (the main

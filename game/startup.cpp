@@ -88,14 +88,14 @@ std::optional<int> start_up(Game& game, std::optional<std::int32_t> seed) {
   }
   reset_results(con, files);
 
-  const std::int32_t ncross = crosses_first_half(con, files);
+  const std::int32_t ncross = wait_and_count_crosses(con, files);
   if (!create_group(con, "Main 1", [&] {
         game.crosses.create(static_cast<std::size_t>(ncross));
         game.genome.create();
       })) {
     return kExitNoMemory;
   }
-  const std::int32_t nplant = crosses_second_half(con, files, game.crosses, state.errflag);
+  const std::int32_t nplant = read_and_check_crosses(con, files, game.crosses, state.errflag);
   if (state.errflag == 1) return ending_sequence(con);
   if (!create_group(con, "Main 2",
                     [&] { game.entries.create(static_cast<std::size_t>(nplant)); })) {

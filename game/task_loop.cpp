@@ -23,10 +23,10 @@ enum class TaskOutcome {
   kReleased,  // a line was released: the game ends
 };
 
-// Charges `units` of task `task` through budget; false when refused.
-bool charged(Game& game, std::int32_t units) {
+// Charges `units` units of `task` through budget; false when refused.
+bool charged(Game& game, TaskCode task, std::int32_t units) {
   GameState& s = game.state;
-  return budget(game.con, units, s.task, s.balance, s.overflag);
+  return budget(game.con, units, task, s.balance, s.overflag);
 }
 
 // Task 1: only kept entries whose parents differ in CARRIER are charged.
@@ -38,7 +38,7 @@ TaskOutcome marker_screening(Game& game) {
     const auto& par = en.plantpar[e];
     if (en.keep[e] == 1 && CARRIER[index_of(par[0])] != CARRIER[index_of(par[1])]) ++s.nscreen;
   }
-  if (!charged(game, s.nscreen)) return TaskOutcome::kRefused;
+  if (!charged(game, TaskCode::kMarkerScreening, s.nscreen)) return TaskOutcome::kRefused;
   fhbqtl(game.con, s, game.entries);
   s.fhbdone = 1;
   return TaskOutcome::kDone;
@@ -48,7 +48,7 @@ TaskOutcome marker_screening(Game& game) {
 TaskOutcome genomewide_predictions(Game& game) {
   GameState& s = game.state;
   s.nkept = nkeep(game.entries.keep);
-  if (!charged(game, s.nkept)) return TaskOutcome::kRefused;
+  if (!charged(game, TaskCode::kGenomewidePredictions, s.nkept)) return TaskOutcome::kRefused;
   if (s.stage == Stage::kF2) {
     gwsf2(game.con, game.files, game.entries);
     s.gwsf2done = 1;
@@ -64,7 +64,7 @@ TaskOutcome inbred_lines(Game& game) {
   GameState& s = game.state;
   EntryTable& en = game.entries;
   s.nkept = nkeep(en.keep);
-  if (!charged(game, s.nkept)) return TaskOutcome::kRefused;
+  if (!charged(game, TaskCode::kInbredLines, s.nkept)) return TaskOutcome::kRefused;
   make_inbred_lines(game.con, game.genome, s, en);
   return TaskOutcome::kDone;
 }

@@ -1,6 +1,6 @@
 #include "genetics/evaluation.h"
 
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 
 namespace tf {
 

@@ -1,7 +1,6 @@
 // The fixed genome model's sizes and tables, as the genetic simulation reads
-// them, and the one numbering of the game: what the dialogue and the files
-// number from 1 (parents, QTL, markers, entry IDs, crosses, traits, genotype
-// classes) is stored from 0, and index_of and number_of convert.
+// them; a trait's storage index (index_of, beside the one numbering of
+// base/numbering.h).
 #pragma once
 
 #include <array>
@@ -9,13 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/numbering.h"
+
 namespace tf {
-
-// The storage index of a thing numbered from 1: number n at index n - 1.
-constexpr std::size_t index_of(std::int32_t number) { return static_cast<std::size_t>(number) - 1; }
-
-// The number, counted from 1, of the thing stored at `index`.
-constexpr std::int32_t number_of(std::size_t index) { return static_cast<std::int32_t>(index + 1); }
 
 // The genome model's fixed sizes.
 constexpr int NQTL = 400;           // QTL numbers 1..400

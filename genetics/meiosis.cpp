@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 
 namespace tf {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/internal_error.h"
 #include "genetics/evaluation.h"
 #include "genetics/meiosis.h"
-#include "text/internal_error.h"
 
 namespace tf {
 

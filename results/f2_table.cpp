@@ -1,30 +1,29 @@
 #include "results/f2_table.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "results/results_table.h"
+#include "state/fixed_data.h"
 #include "text/text_format.h"
 
 namespace tf {
 
 namespace {
 
-// The header row; its first cell names the ID column, which the read-back checks.
-constexpr std::array<std::string_view, 6> HEADER = {"Plant_ID",   "Parent_1",     "Parent_2",
-                                                    "Yield_Pred", "Protein_Pred", "Fhb_Pred"};
-constexpr std::string_view kIdName = HEADER[0];
+// The first cell of the header row names the ID column, which the read-back
+// checks.
+constexpr std::string_view kIdName = "Plant_ID";
 
 }  // namespace
 
 void write_f2_table(Console& con, FileChannel& files, const EntryTable& entries) {
-  std::string header;
-  for (std::size_t i = 0; i < HEADER.size(); ++i) {
-    if (i > 0) header += ',';
-    header += text_field(HEADER[i], COLWIDTH);
-  }
+  // The ID column, the parent columns of the results table and a prediction
+  // column per trait.
+  std::string header = text_field(kIdName, COLWIDTH);
+  for (std::size_t c = 1; c < NFIXEDCOL; ++c) header += ',' + text_field(FIXEDCOLHEAD[c], COLWIDTH);
+  for (const std::string_view name : TRAITNAME[0]) header += ',' + text_field(name, COLWIDTH);
   header += '\n';
 
   open_results_for_write(con, files);

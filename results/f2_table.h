@@ -9,8 +9,9 @@
 
 namespace tf {
 
-// Writes Results.csv as the F2 prediction table: the header row of the six
-// HEADER texts, then one row per kept plant in entry order with its ID,
+// Writes Results.csv as the F2 prediction table: a header row ("Plant_ID",
+// the names of the parent columns and the prediction column names of
+// TRAITNAME), then one row per kept plant in entry order with its ID,
 // parents and three predictions.
 void write_f2_table(Console& con, FileChannel& files, const EntryTable& entries);
 

@@ -12,11 +12,6 @@ namespace tf {
 
 namespace {
 
-// Each row's first value is read in free format from the rows on: blank
-// lines are passed over, and a quoted value that opens on a row and closes
-// on a later one takes those rows with it. A row without a value before the
-// end of the file reads as kEnd.
-
 // Step B's check of the open file: every header row is read, whatever the
 // rows before it gave.
 bool headers_match(LineSource& source, const ReadbackLayout& layout) {
@@ -98,38 +93,6 @@ void print_block(Console& con, const std::vector<ConsoleItem>& block) {
 }
 
 }  // namespace
-
-const ReadbackLayout& results_readback() {
-  using Kind = ConsoleItem::Kind;
-  // The correction block quotes the first cell of each header row.
-  const auto quoted = [](int row, std::string_view first) {
-    return "   Row " + std::to_string(row) + ": \"" + std::string(first) + '"';
-  };
-  static const std::string row1 = quoted(1, kHeaderMark);
-  static const std::string row2 = quoted(2, kHeaderMark);
-  static const std::string row3 = quoted(3, kIdColumnName);
-  static const ReadbackLayout layout{
-      {header_check(kHeaderMark), header_check(kHeaderMark), header_check(kIdColumnName)},
-      " - Do NOT change or delete the 3 header rows",
-      {
-          {Kind::kSpacer, {}},
-          {Kind::kRule, {}},
-          {Kind::kSpacer, {}},
-          {Kind::kFree, " Header rows have been changed; make sure the"},
-          {Kind::kFree, " first 3 rows have the following in the first column:"},
-          {Kind::kSpacer, {}},
-          {Kind::kFree, row1},
-          {Kind::kFree, row2},
-          {Kind::kFree, row3},
-          {Kind::kSpacer, {}},
-          {Kind::kFree, " - After making the corrections, SAVE and CLOSE the CSV file"},
-          {Kind::kFree, "   then return to this window and press <Enter> to continue"},
-      },
-      true,
-      kIdColumnName,
-  };
-  return layout;
-}
 
 void editing_instructions(Console& con, const ReadbackLayout& layout) {
   con.free_line(" - Open the RESULTS.CSV file in Excel");

@@ -5,15 +5,16 @@
 // One procedure serves every table layout; a layout says what differs: the
 // header rows and their first values, what is printed when they were changed
 // and where the dialogue goes on from there, and the name of the ID column.
+// Each table's layout lives beside its writer (results_table.h, f2_table.h).
 //
 // Steps: A prints two lines and waits for <Enter>; B opens the file and checks
 // the header rows; C opens it again and counts its lines; D opens it a third
-// time and reads the first value of every row after the header rows. A file
-// that cannot be opened in B or C (held by another program, missing, a folder)
-// sends the dialogue back to A, and so does one that runs out within its
-// header rows in D (replaced since C by a file still being saved); a change
-// between the opens that keeps the header rows is not noticed. Slips the player can mend while the
-// game waits are never fatal:
+// time and reads, in free format, the first value of every row after the
+// header rows. A file that cannot be opened in B or C (held by another
+// program, missing, a folder) sends the dialogue back to A, and so does one
+// that runs out within its header rows in D (replaced since C by a file still
+// being saved); a change between the opens that keeps the header rows is not
+// noticed. Slips the player can mend while the game waits are never fatal:
 //  - too few rows with a value, or a header row whose first field is empty,
 //    fails the header check;
 //  - empty lines and lines of blanks are passed over and hold no ID;
@@ -70,9 +71,6 @@ struct ReadbackLayout {
   // The ID column's name in the message about a row without an ID.
   std::string_view id_name;
 };
-
-// The results table: three header rows "--", "--", "Line_ID".
-const ReadbackLayout& results_readback();
 
 // The three editing instructions that precede every read-back.
 void editing_instructions(Console& con, const ReadbackLayout& layout);

@@ -1,7 +1,9 @@
 #include "results/results_table.h"
 
+#include <string>
+
+#include "base/internal_error.h"
 #include "text/closed_file.h"
-#include "text/internal_error.h"
 #include "text/text_format.h"
 
 namespace tf {
@@ -20,14 +22,14 @@ std::string entry_row(const EntryTable& entries, std::size_t e, const double* va
                       std::size_t count) {
   std::string row;
   row.reserve((COLWIDTH + 1) * (count + 1));
-  row += int_field(entries.id[e], 6);
+  row += int_field(entries.id[e], kIdWidth);
   row += ',';
-  row += int_field(entries.plantpar[e][0], 2);
+  row += int_field(entries.plantpar[e][0], kParentWidth);
   row += ',';
-  row += int_field(entries.plantpar[e][1], 2);
+  row += int_field(entries.plantpar[e][1], kParentWidth);
   for (std::size_t c = 0; c < count; ++c) {
     row += ',';
-    row += fixed_field(values[c], COLWIDTH, 2);
+    row += fixed_field(values[c], COLWIDTH, kDecimals);
   }
   row += '\n';
   return row;
@@ -49,8 +51,8 @@ void output(Console& con, FileChannel& files, const EntryTable& entries,
     names += ',' + text_field(columns.colhead[c], COLWIDTH);
   }
   for (std::size_t c = 0; c < ncol; ++c) {
-    locations += ',' + int_field(columns.nlocs[c], 3);
-    lsds += ',' + fixed_field(columns.lsd[c], 8, 2);
+    locations += ',' + int_field(columns.nlocs[c], kLocationsWidth);
+    lsds += ',' + fixed_field(columns.lsd[c], kLsdWidth, kDecimals);
     names += ',' + text_field(columns.colhead[NFIXEDCOL + c], COLWIDTH);
   }
 
@@ -63,6 +65,38 @@ void output(Console& con, FileChannel& files, const EntryTable& entries,
     if (entries.keep[e] == 1) files.write(entry_row(entries, e, entries.pheno[e].data(), ncol));
   }
   files.close();
+}
+
+const ReadbackLayout& results_readback() {
+  using Kind = ConsoleItem::Kind;
+  // The correction block quotes the first cell of each header row.
+  const auto quoted = [](int row, std::string_view first) {
+    return "   Row " + std::to_string(row) + ": \"" + std::string(first) + '"';
+  };
+  static const std::string row1 = quoted(1, kHeaderMark);
+  static const std::string row2 = quoted(2, kHeaderMark);
+  static const std::string row3 = quoted(3, kIdColumnName);
+  static const ReadbackLayout layout{
+      {header_check(kHeaderMark), header_check(kHeaderMark), header_check(kIdColumnName)},
+      " - Do NOT change or delete the 3 header rows",
+      {
+          {Kind::kSpacer, {}},
+          {Kind::kRule, {}},
+          {Kind::kSpacer, {}},
+          {Kind::kFree, " Header rows have been changed; make sure the"},
+          {Kind::kFree, " first 3 rows have the following in the first column:"},
+          {Kind::kSpacer, {}},
+          {Kind::kFree, row1},
+          {Kind::kFree, row2},
+          {Kind::kFree, row3},
+          {Kind::kSpacer, {}},
+          {Kind::kFree, " - After making the corrections, SAVE and CLOSE the CSV file"},
+          {Kind::kFree, "   then return to this window and press <Enter> to continue"},
+      },
+      true,
+      kIdColumnName,
+  };
+  return layout;
 }
 
 }  // namespace tf

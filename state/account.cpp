@@ -33,13 +33,13 @@ bool charge(Console& con, float expense, float& balance, std::int32_t& overflag,
 
 }  // namespace
 
-bool budget(Console& con, std::int32_t nunits, std::int32_t task, float& balance,
+bool budget(Console& con, std::int32_t nunits, TaskCode task, float& balance,
             std::int32_t& overflag) {
   const float expense = static_cast<float>(nunits) * COST[static_cast<std::size_t>(task)];
   return charge(con, expense, balance, overflag, 0);
 }
 
-bool budget2(Console& con, std::int32_t nkept, std::int32_t task, float& balance,
+bool budget2(Console& con, std::int32_t nkept, TaskCode task, float& balance,
              std::int32_t& overflag, std::int32_t nloc_yp, std::int32_t nloc_fhb) {
   const float kept = static_cast<float>(nkept);
   const float yp_plot = static_cast<float>(nloc_yp) * COST[TaskCode::kYieldProteinTrial];

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "genetics/genome.h"
+#include "state/tables.h"
 
 namespace tf {
 
@@ -14,7 +15,7 @@ constexpr int NYEAR = 3;  // trial years 1..3
 
 // Dollars per unit, indexed by TaskCode: a cross (the start charge), a marker
 // test, a prediction, an inbred line, a yield-and-protein plot, an Fhb plot.
-constexpr std::array<float, 6> COST = {25.0F, 4.0F, 20.0F, 15.0F, 42.0F, 5.0F};
+constexpr std::array<float, kPricedTasks> COST = {25.0F, 4.0F, 20.0F, 15.0F, 42.0F, 5.0F};
 
 // CARRIER(p) at index_of(p): 1 when parent line p carries allele 1 at MAJORQTL.
 constexpr std::array<std::int32_t, NPAR> CARRIER = {1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1};

@@ -1,6 +1,6 @@
 #include "state/tables.h"
 
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 #include "text/text_format.h"
 
 namespace tf {

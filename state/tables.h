@@ -24,8 +24,8 @@ constexpr int NFIXEDCOL = 3;                  // the ID and the two parents of a
 constexpr int MAXCOL = 12;                    // value columns of the results table
 constexpr int NCOLHEAD = NFIXEDCOL + MAXCOL;  // a name per fixed and per value column
 
-// The width in characters of a column name (COLHEAD, TRAITNAME, HEADER), of
-// a header cell of Results.csv and of a value in its rows.
+// The width in characters of a column name (COLHEAD, TRAITNAME), of a header
+// cell of Results.csv and of a value in its rows.
 constexpr int COLWIDTH = 12;
 
 // COLHEAD(1..3), the names of the fixed columns.
@@ -91,10 +91,10 @@ void set_column_head(ResultColumns& columns, std::size_t c, std::string_view nam
 
 // The task codes, as the player types them at the menu. Unscoped, so that
 // TASK, an int32 into which the menu reads any integer answered, compares
-// with them as it is; written TaskCode::k... all the same. Codes 0..5 also
-// index COST, each the price of one unit of its task: 0 is the start charge
-// of the crosses, which no menu offers; a trial of all three traits pays the
-// plots of both the yield-and-protein and the Fhb trial.
+// with them as it is; written TaskCode::k... all the same. The codes below
+// kPricedTasks also index COST, each the price of one unit of its task: 0 is
+// the start charge of the crosses, which no menu offers; a trial of all three
+// traits pays the plots of both the yield-and-protein and the Fhb trial.
 enum TaskCode : std::int32_t {
   kStartCharge = 0,
   kMarkerScreening = 1,
@@ -105,6 +105,9 @@ enum TaskCode : std::int32_t {
   kThreeTraitTrial = 6,
   kRelease = 99,
 };
+
+// The codes that have a price of their own: kStartCharge..kFhbTrial.
+constexpr std::size_t kPricedTasks = static_cast<std::size_t>(TaskCode::kFhbTrial) + 1;
 
 // STAGE: what the entries are, F2 plants until task 3 has made them inbred lines.
 enum class Stage : std::int32_t { kF2 = 0, kLine = 1 };

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "text/free_format.h"
+#include "text/line_source.h"
 
 namespace tf {
 

@@ -22,10 +22,6 @@ FatalIoError FatalIoError::illegal_character(const std::string& operation) {
   return {kHeader, "Illegal character in numeric input", operation};
 }
 
-FatalIoError FatalIoError::not_open_for_write(const std::string& operation) {
-  return {kHeader, "File not open for write", operation};
-}
-
 FatalIoError FatalIoError::system(int error_number, const std::string& operation) {
   return {kSystemHeader, std::strerror(error_number), operation};
 }

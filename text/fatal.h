@@ -23,8 +23,6 @@ class FatalIoError : public std::runtime_error {
   static FatalIoError past_end(const std::string& operation);
   // A value that is not a number of its item's kind.
   static FatalIoError illegal_character(const std::string& operation);
-  // A write to a file that could only be opened for reading.
-  static FatalIoError not_open_for_write(const std::string& operation);
   // An error reported by the operating system, with its own text.
   static FatalIoError system(int error_number, const std::string& operation);
   // A failure detected by the system with a message of its own.

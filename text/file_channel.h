@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "text/free_format.h"
+#include "text/line_source.h"
 
 namespace tf {
 

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/internal_error.h"
 #include "results/selection_round.h"
 #include "state/account.h"
 #include "state/fixed_data.h"
-#include "text/internal_error.h"
 #include "text/text_format.h"
 #include "trials/plot_errors.h"
 
@@ -20,21 +21,21 @@ namespace {
 // The two location counts a trial can ask for.
 enum Site : std::size_t { kYieldProtein = 0, kFhb = 1, kSites = 2 };
 
-struct LocationPrompt {
-  std::string_view text;
-  std::int32_t maximum;
-};
+// The most locations that each count may be.
+constexpr std::array<std::int32_t, kSites> kMaxLocations = {12, 4};
 
-// The run of 60 blanks before the "]" is on purpose: the prompt is laid out
-// that way, and its fixed text is printed exactly as it stands.
-constexpr std::string_view kYieldProteinPrompt =
-    "  Number of trial locations for yield and protein [maximum of 12"
-    "                                                            ]: ";
-
-constexpr std::array<LocationPrompt, kSites> kPrompts = {{
-    {kYieldProteinPrompt, 12},
-    {"  Number of trial locations for Fhb [maximum of 4]: ", 4},
-}};
+// The prompt for a count of `site`, its maximum written into the text. The
+// yield-and-protein prompt's run of 60 blanks before the "]" is on purpose:
+// the prompt is laid out that way and is printed exactly so.
+const std::string& location_prompt(Site site) {
+  const auto prompt = [](std::string_view trial, Site s, std::size_t blanks) {
+    return "  Number of trial locations for " + std::string(trial) + " [maximum of " +
+           std::to_string(kMaxLocations[s]) + std::string(blanks, ' ') + "]: ";
+  };
+  static const std::array<std::string, kSites> prompts = {
+      prompt("yield and protein", kYieldProtein, 60), prompt("Fhb", kFhb, 0)};
+  return prompts[site];
+}
 
 // The trial of one trait: the trait and the location count that it is grown at.
 struct TrialTrait {
@@ -72,13 +73,13 @@ const TrialKind& three_trait_trial() {
   return kind;
 }
 
-// Asks until a count in 1..maximum is given. A count keeps its value after a
-// null answer; it starts at 0, which no prompt accepts.
-void ask_locations(Console& con, const LocationPrompt& prompt, std::int32_t& count) {
+// Asks until a count of `site` in 1..its maximum is given. A count keeps its
+// value after a null answer; it starts at 0, which no prompt accepts.
+void ask_locations(Console& con, Site site, std::int32_t& count) {
   for (;;) {
-    if (con.answer_prompt(prompt.text, count) == Answer::kUnreadable) continue;
+    if (con.answer_prompt(location_prompt(site), count) == Answer::kUnreadable) continue;
     con.spacer();
-    if (count >= 1 && count <= prompt.maximum) return;
+    if (count >= 1 && count <= kMaxLocations[site]) return;
   }
 }
 
@@ -100,7 +101,7 @@ TrialOutcome run_trial(Console& con, FileChannel& files, GameState& state, Entry
 
   std::array<std::int32_t, kSites> counts = {0, 0};
   for (;;) {
-    for (const Site site : kind.prompts) ask_locations(con, kPrompts[site], counts[site]);
+    for (const Site site : kind.prompts) ask_locations(con, site, counts[site]);
     state.nkept = nkeep(entries.keep);
     if (budget2(con, state.nkept, kind.task, state.balance, state.overflag, counts[kind.charged[0]],
                 counts[kind.charged[1]])) {

@@ -14,10 +14,10 @@
 #include <streambuf>
 #include <string>
 
+#include "base/internal_error.h"
 #include "game/main_program.h"
 #include "support/dialogue.h"
 #include "support/failing_allocation.h"
-#include "text/internal_error.h"
 
 namespace tf {
 namespace {

@@ -39,7 +39,7 @@ TEST(Intake, WaitsForTheFileThenAsksOnceForItToBeClosed) {
   g.enter();
   g.enter([&] { g.dir.write("Crosses.csv", "1,2,5\n3,4,6\n"); });
   g.enter();
-  EXPECT_EQ(crosses_first_half(g.con, g.files), 2);
+  EXPECT_EQ(wait_and_count_crosses(g.con, g.files), 2);
   const std::string missing =
       "  The CROSSES.CSV file cannot be found\n"
       "  Double check, then press <Enter> to continue\n"
@@ -58,7 +58,7 @@ TEST(Intake, ClosedFilePromptRepeatsWhileTheFileCannotBeOpened) {
     g.dir.write("Crosses.csv", "1,2,5\n");
   });
   g.enter();
-  EXPECT_EQ(crosses_first_half(g.con, g.files), 1);
+  EXPECT_EQ(wait_and_count_crosses(g.con, g.files), 1);
   EXPECT_EQ(g.out.str(), kClosedPrompt + kClosedPrompt + kCreating);
 }
 
@@ -81,7 +81,7 @@ TEST(Intake, CountsEveryLine) {
     dir.write("Crosses.csv", c.contents);
     FileChannel files(dir.path());
     test::ScriptedConsole sc("\n");
-    EXPECT_EQ(crosses_first_half(sc.con, files), c.ncross);
+    EXPECT_EQ(wait_and_count_crosses(sc.con, files), c.ncross);
     EXPECT_FALSE(files.is_open());
   }
 }
@@ -94,7 +94,7 @@ TEST(Intake, ReadsTheCrossesInFreeFormat) {
   CrossTables crosses;
   crosses.create(4);
   std::int32_t errflag = -1;
-  EXPECT_EQ(crosses_second_half(sc.con, files, crosses, errflag), 200 + 150 + 5 + 8);
+  EXPECT_EQ(read_and_check_crosses(sc.con, files, crosses, errflag), 200 + 150 + 5 + 8);
   EXPECT_EQ(errflag, 0);
   EXPECT_EQ(crosses.crosspar[1], (std::array<std::int32_t, 2>{4, 10}));
   EXPECT_EQ(crosses.crosssize[2], 5);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <random>
 
+#include "base/internal_error.h"
 #include "genetics/effects.h"
 #include "test_genome.h"
-#include "text/internal_error.h"
 
 namespace tf {
 namespace {

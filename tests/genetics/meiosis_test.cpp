@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include "base/internal_error.h"
 #include "test_genome.h"
-#include "text/internal_error.h"
 
 namespace tf {
 namespace {

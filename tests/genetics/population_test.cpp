@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/internal_error.h"
 #include "game/populations.h"
 #include "genetics/effects.h"
 #include "genetics/evaluation.h"
 #include "genetics/meiosis.h"
 #include "test_genome.h"
-#include "text/internal_error.h"
 
 namespace tf {
 namespace {

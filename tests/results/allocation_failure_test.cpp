@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "results/readback.h"
+#include "results/results_table.h"
 #include "support/failing_allocation.h"
 #include "support/scripted_game.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "results/results_table.h"
 #include "support/scripted_game.h"
 #include "text/fatal.h"
 

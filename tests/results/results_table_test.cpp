@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/internal_error.h"
 #include "support/scripted_game.h"
 #include "text/fatal.h"
-#include "text/internal_error.h"
 #include "text/text_format.h"
 
 namespace tf {

@@ -46,7 +46,7 @@ TEST(Account, TrialChargesShowTwoDecimals) {
 
 TEST(Account, TrialExpenseByTask) {
   struct Case {
-    std::int32_t task;
+    TaskCode task;
     std::int32_t nloc_yp;
     std::int32_t nloc_fhb;
     float expense;
@@ -71,7 +71,7 @@ TEST(Account, ChargesAtTheEdges) {
     const char* name;
     float balance;
     std::int32_t units;
-    std::int32_t task;
+    TaskCode task;
     std::int32_t overflag;
     float after;
     std::string shown;

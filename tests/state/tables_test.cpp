@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 
 namespace tf {
 namespace {

@@ -46,6 +46,25 @@ TEST(FileChannel, FileLargerThanAWriteBlockIsWrittenAndReadBackWhole) {
   EXPECT_EQ(back, text);
 }
 
+// A file still open when the channel goes (a run that ends by a fatal report)
+// keeps every byte written to it: a short file, and one whose last part is
+// still gathered after full blocks were written.
+TEST(FileChannel, FileLeftOpenIsCompleteOnceTheChannelGoes) {
+  for (const std::string& text : {std::string("ID,Yield\n1,2\n"), many_lines()}) {
+    SCOPED_TRACE(text.size());
+    TempDir dir;
+    {
+      FileChannel files(dir.path());
+      ASSERT_TRUE(files.try_open_write("Results.csv"));
+      for (std::size_t at = 0; at < text.size(); at += 1000) files.write(text.substr(at, 1000));
+    }
+    // Sizes first: a diff of the large file would be megabytes long.
+    const std::string on_disk = dir.read("Results.csv");
+    EXPECT_EQ(on_disk.size(), text.size());
+    EXPECT_TRUE(on_disk == text);
+  }
+}
+
 // Where the device behind a name takes no bytes, the failure is reported as
 // the write it is: of a full block, or of the last part when the file is
 // closed.

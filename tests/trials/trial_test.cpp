@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -259,27 +260,38 @@ TEST_F(TrialTest, PhenotypesOfEveryEntryWithTheFloors) {
   }
 }
 
-TEST_F(TrialTest, FloorsAtTheirThresholds) {
-  g.game.ve = {0.0, 0.0, 0.0};  // no plot errors: phenotype = genotypic value
-  EntryTable& entries = g.game.entries;
-  entries.g_ri[0] = {-3.0, 4.999, 0.05};
-  entries.g_ri[1] = {0.0, 5.0, 0.04};
-  entries.g_ri[2] = {1.0, 5.0000001, 0.0500001};
-  entries.g_ri[3] = {2.0, -1.0, -2.0};
-  g.type("1");
-  g.type("1");
-  g.enter();
-  ASSERT_EQ(run(phen3, g), TrialOutcome::kDone);
-  EXPECT_EQ(entries.pheno[0][0], -3.0);
-  EXPECT_EQ(entries.pheno[0][1], 5.0);
-  EXPECT_EQ(entries.pheno[0][2], 0.0);  // 0.05 lies below the single-precision 0.05
-  EXPECT_EQ(entries.pheno[1][1], 5.0);
-  EXPECT_EQ(entries.pheno[1][2], 0.0);
-  EXPECT_EQ(entries.pheno[2][1], 5.0000001);
-  EXPECT_EQ(entries.pheno[2][2], 0.0500001);
-  EXPECT_EQ(entries.pheno[3][1], 5.0);
-  EXPECT_EQ(entries.pheno[3][2], 0.0);
-  for (int c = 0; c < 3; ++c) EXPECT_EQ(g.game.columns.lsd[static_cast<std::size_t>(c)], 0.0F);
+TEST(Trial, FloorsAtTheirThresholds) {
+  // Genotypic values of yield, protein and Fhb, and the phenotypes shown.
+  struct Row {
+    TraitValues g_ri;
+    TraitValues pheno;
+  };
+  const double fhb_floor = static_cast<double>(0.05F);
+  const double below_fhb_floor = std::nextafter(fhb_floor, 0.0);
+  const std::vector<Row> rows = {
+      // 0.05 lies below the single-precision 0.05
+      {{-3.0, 4.999, 0.05}, {-3.0, 5.0, 0.0}},
+      {{0.0, 5.0, 0.04}, {0.0, 5.0, 0.0}},
+      {{1.0, 5.0000001, 0.0500001}, {1.0, 5.0000001, 0.0500001}},
+      {{2.0, -1.0, -2.0}, {2.0, 5.0, 0.0}},
+      {{3.0, 6.0, fhb_floor}, {3.0, 6.0, fhb_floor}},
+      {{4.0, 6.0, below_fhb_floor}, {4.0, 6.0, 0.0}},
+  };
+  ScriptedGame t(rows.size());
+  t.game.state.stage = Stage::kLine;
+  t.game.ve = {0.0, 0.0, 0.0};  // no plot errors: phenotype = genotypic value
+  EntryTable& entries = t.game.entries;
+  for (std::size_t e = 0; e < rows.size(); ++e) entries.g_ri[e] = rows[e].g_ri;
+  t.type("1");
+  t.type("1");
+  t.enter();
+  ASSERT_EQ(run(phen3, t), TrialOutcome::kDone);
+  for (std::size_t e = 0; e < rows.size(); ++e) {
+    for (std::size_t c = 0; c < NTRAIT; ++c) {
+      EXPECT_EQ(entries.pheno[e][c], rows[e].pheno[c]) << e << " " << c;
+    }
+  }
+  for (std::size_t c = 0; c < NTRAIT; ++c) EXPECT_EQ(t.game.columns.lsd[c], 0.0F);
 }
 
 TEST_F(TrialTest, ColumnsFollowTheOrderOfTheTrials) {

@@ -1,6 +1,7 @@
-// genetics/ may use text/ below it, and nothing above it.
+// genetics/ may use base/ below it; neither text/ beside it nor anything above it.
 #include <vector>
 
 #include "genetics/geno.h"
 #include "state/tables.h"
 #include "text/console.h"
+#include "base/numbering.h"

@@ -1,4 +1,4 @@
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 
 #include <cstddef>
 #include <string_view>
@@ -11,10 +11,10 @@ bool separator(char c) { return c == '/' || c == '\\'; }
 
 // The length of the source tree's own path in front of the names that
 // __FILE__ gives, taken from this file's: its name less
-// "text/internal_error.cpp" (either separator). 0 when it does not end so.
+// "base/internal_error.cpp" (either separator). 0 when it does not end so.
 std::size_t tree_prefix_length() {
   constexpr std::string_view kFile = __FILE__;
-  constexpr std::string_view kName = "text/internal_error.cpp";
+  constexpr std::string_view kName = "base/internal_error.cpp";
   if (kFile.size() < kName.size()) return 0;
   const std::size_t at = kFile.size() - kName.size();
   for (std::size_t i = 0; i < kName.size(); ++i) {

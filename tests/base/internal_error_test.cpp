@@ -1,4 +1,4 @@
-#include "text/internal_error.h"
+#include "base/internal_error.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(BugAssert, BrokenConditionThrowsItsTextFileAndLine) {
   } catch (const InternalError& e) {
     EXPECT_STREQ(e.condition(), "columns <= 12");
     EXPECT_STREQ(e.what(), "columns <= 12");
-    EXPECT_EQ(with_slashes(e.file()), "tests/text/internal_error_test.cpp");
+    EXPECT_EQ(with_slashes(e.file()), "tests/base/internal_error_test.cpp");
     EXPECT_EQ(e.line(), line);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/internal_error.h"
 #include "state/fixed_data.h"
 #include "state/tables.h"
 #include "text/text_format.h"
@@ -35,12 +36,14 @@ bool charge(Console& con, float expense, float& balance, std::int32_t& overflag,
 
 bool budget(Console& con, std::int32_t nunits, TaskCode task, float& balance,
             std::int32_t& overflag) {
+  TF_BUG_ASSERT(task >= TaskCode::kStartCharge && task <= TaskCode::kInbredLines);
   const float expense = static_cast<float>(nunits) * COST[static_cast<std::size_t>(task)];
   return charge(con, expense, balance, overflag, 0);
 }
 
 bool budget2(Console& con, std::int32_t nkept, TaskCode task, float& balance,
              std::int32_t& overflag, std::int32_t nloc_yp, std::int32_t nloc_fhb) {
+  TF_BUG_ASSERT(task >= TaskCode::kYieldProteinTrial && task <= TaskCode::kThreeTraitTrial);
   const float kept = static_cast<float>(nkept);
   const float yp_plot = static_cast<float>(nloc_yp) * COST[TaskCode::kYieldProteinTrial];
   const float fhb_plot = static_cast<float>(nloc_fhb) * COST[TaskCode::kFhbTrial];

@@ -223,16 +223,10 @@ for f in data/zForbidden.csv data/zHandsOff.csv data/zKeepOut.csv examples/Cross
   cmp -s "$f" "$unpacked/$(basename "$f")" || problems+=" its $(basename "$f") is not $f;"
 done
 # Its HOW-TO-PLAY.txt speaks to Windows: the price table, how to start
-# tillerfold.exe, and no Linux command.
-how_to_play="$unpacked/HOW-TO-PLAY.txt"
-grep -qF '| task 6, all three traits' "$how_to_play" ||
-  problems+=" its HOW-TO-PLAY.txt has no price table;"
-grep -qF 'double-click tillerfold.exe' "$how_to_play" ||
-  problems+=" its HOW-TO-PLAY.txt does not tell how to start tillerfold.exe;"
-for linux_only in ./tillerfold 'tar ' 'cd ' sudo; do
-  ! grep -qF -- "$linux_only" "$how_to_play" ||
-    problems+=" its HOW-TO-PLAY.txt names the Linux command '$linux_only';"
-done
+# tillerfold.exe, and no Linux command (the check of the tests).
+cmake -DTEXT="$unpacked/HOW-TO-PLAY.txt" -DSYSTEM=Windows -P tests/how_to_play/check.cmake \
+  >"$work/how-to-play.log" 2>&1 ||
+  problems+=" its HOW-TO-PLAY.txt: $(grep -E '^ +(Windows|Linux):' "$work/how-to-play.log" | tr -s ' \n' ' ');"
 grep -v '^@' "$archive_from/input.txt" >"$work/archive-input.txt"
 cp "$archive_from/Crosses.csv" "$unpacked/"
 # Only the game's own process runs on the frozen clock: wine's server and

@@ -4,11 +4,7 @@
 // as it always has.
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <sstream>
 #include <string>
-
-#include "game/main_program.h"
 
 #include "intake_texts.h"
 #include "support/dialogue.h"
@@ -26,25 +22,6 @@ const std::string kHeaderRowReport =
     "? Tillerfold stopped: a file or console operation failed\n"
     "? Illegal character in numeric input\n"
     "? Reading Crosses.csv on the file channel\n";
-
-struct GameRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-  std::string unread;  // the input that the run left
-};
-
-GameRun run_with(const TempDir& dir, const std::string& input, bool own_console) {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  GameRun r;
-  r.status = run_game(GameIo{in, out, err, dir.path(), -12, own_console});
-  r.out = out.str();
-  r.err = err.str();
-  r.unread.assign(std::istreambuf_iterator<char>(in), {});
-  return r;
-}
 
 TEST(OwnConsole, ReportIsFollowedByTheExitWaitOnlyOnAConsoleOfTheGamesOwn) {
   struct Case {
@@ -92,7 +69,7 @@ TEST(OwnConsole, ReportIsFollowedByTheExitWaitOnlyOnAConsoleOfTheGamesOwn) {
       SCOPED_TRACE(own ? "own console" : "shared console");
       TempDir dir;
       if (c.crosses != nullptr) dir.write("Crosses.csv", c.crosses);
-      const GameRun r = run_with(dir, c.input, own);
+      const test::RunResult r = test::run_in_process(dir, c.input, -12, own);
       const bool waits = own && c.waits;
       EXPECT_EQ(r.status, c.status);
       EXPECT_EQ(r.out, waits ? c.out + kExitWait : c.out);

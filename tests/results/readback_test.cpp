@@ -283,11 +283,13 @@ TEST(ReadBack, FileReplacedBeforeTheIdRead) {
     SCOPED_TRACE(c.name);
     ScriptedGame game(12);
     game.files.contents_at_opens(c.opens);
-    for (std::size_t i = 0; i * 3 < c.opens.size(); ++i) game.enter();
+    // One <Enter> for each pass through steps B, C and D, three opens each.
+    const std::size_t passes = (c.opens.size() + 2) / 3;
+    for (std::size_t i = 0; i < passes; ++i) game.enter();
     read_back(game.con, game.files, game.game.entries.keep, results_readback());
     EXPECT_EQ(game.kept(), c.kept);
     EXPECT_EQ(game.out.str(), c.console);
-    EXPECT_EQ(game.input.taken(), (c.opens.size() + 2) / 3);
+    EXPECT_EQ(game.input.taken(), passes);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/internal_error.h"
 #include "state/tables.h"
 #include "support/dialogue.h"
 
@@ -97,6 +98,21 @@ TEST(Account, ChargesAtTheEdges) {
     EXPECT_EQ(balance, c.after);
     EXPECT_EQ(sc.out.str(), c.shown);
   }
+}
+
+// A task code that the procedure does not price is a fault of the caller,
+// never an index past the price table; nothing is charged or shown.
+TEST(Account, CodesWithoutTheirPriceAreInternalErrors) {
+  ScriptedConsole sc;
+  float balance = 1000.0F;
+  std::int32_t overflag = -1;
+  EXPECT_THROW(budget(sc.con, 1, TaskCode::kYieldProteinTrial, balance, overflag), InternalError);
+  EXPECT_THROW(budget(sc.con, 1, TaskCode::kRelease, balance, overflag), InternalError);
+  EXPECT_THROW(budget2(sc.con, 1, TaskCode::kInbredLines, balance, overflag, 1, 1), InternalError);
+  EXPECT_THROW(budget2(sc.con, 1, TaskCode::kRelease, balance, overflag, 1, 1), InternalError);
+  EXPECT_EQ(balance, 1000.0F);
+  EXPECT_EQ(overflag, -1);
+  EXPECT_EQ(sc.out.str(), "");
 }
 
 TEST(Account, NkeepCountsOnlyTheValueOne) {

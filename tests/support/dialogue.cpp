@@ -92,14 +92,16 @@ std::FILE* FlakyChannel::open_file(const std::filesystem::path& path, const char
   return FileChannel::open_file(path, mode);
 }
 
-RunResult run_in_process(const TempDir& dir, const std::string& input, std::int32_t seed) {
+RunResult run_in_process(const TempDir& dir, const std::string& input, std::int32_t seed,
+                         bool own_console) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   RunResult result;
-  result.status = run_game(GameIo{in, out, err, dir.path(), seed});
+  result.status = run_game(GameIo{in, out, err, dir.path(), seed, own_console});
   result.out = out.str();
   result.err = err.str();
+  result.unread.assign(std::istreambuf_iterator<char>(in), {});
   return result;
 }
 

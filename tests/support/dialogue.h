@@ -102,11 +102,12 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// What a run of the built program left.
+// What a run of the game left.
 struct RunResult {
   int status = -1;
   std::string out;
   std::string err;
+  std::string unread;  // the input it did not read (runs in-process only)
 };
 
 // Whether runs of the built program can have their clock frozen (faketime's
@@ -169,8 +170,10 @@ RunResult run_built_program_steps(const TempDir& dir, const std::vector<Step>& s
 // "" when this process is such a user already.
 std::string unprivileged_wrapper();
 
-// A run of the game in-process on `input`, with its own streams and seed.
-RunResult run_in_process(const TempDir& dir, const std::string& input, std::int32_t seed = -12);
+// A run of the game in-process on `input`, with its own streams and seed,
+// on a console window of its own when `own_console` is true.
+RunResult run_in_process(const TempDir& dir, const std::string& input, std::int32_t seed = -12,
+                         bool own_console = false);
 
 // How many times `what` stands in `text`.
 int count_of(const std::string& text, const std::string& what);

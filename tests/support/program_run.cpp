@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "support/dialogue.h"
+#include "text/try_again.h"
 
 namespace tf::test {
 
@@ -146,6 +147,19 @@ void fail_on(bool failed, const char* call) {
   if (failed) throw std::system_error(errno, std::generic_category(), call);
 }
 
+// Makes `fd` non-blocking, as another program may leave a terminal or pipe.
+void set_nonblocking(int fd) {
+  fail_on(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) == -1, "fcntl");
+}
+
+// The raw status of `child` once it has ended.
+int waited(pid_t child) {
+  int raw = 0;
+  while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+  }
+  return raw;
+}
+
 // A pipe whose write end is non-blocking, and full when `full` is true: the
 // pipe's own size in bytes, not known here, is written into it until the
 // system answers "try again" to a single byte.
@@ -160,14 +174,13 @@ NonBlockingPipe nonblocking_pipe(bool full) {
   fail_on(::pipe(ends) != 0, "pipe");
   NonBlockingPipe pipe{ends[0], ends[1], 0};
   fail_on(::fcntl(pipe.read_end, F_SETFD, FD_CLOEXEC) == -1, "fcntl");
-  fail_on(::fcntl(pipe.write_end, F_SETFL, ::fcntl(pipe.write_end, F_GETFL) | O_NONBLOCK) == -1,
-          "fcntl");
+  set_nonblocking(pipe.write_end);
   if (!full) return pipe;
   const std::string filler(4096, '#');
   for (const std::size_t size : {filler.size(), std::size_t{1}}) {
     for (;;) {
       const ssize_t wrote = ::write(pipe.write_end, filler.data(), size);
-      if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (wrote < 0 && try_again(errno)) break;
       fail_on(wrote < 0, "write");
       pipe.filler += static_cast<std::size_t>(wrote);
     }
@@ -216,9 +229,7 @@ RunResult run_with_paused_output(const std::string& command) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   RunResult result;
   read_to_end(out, result.out, err, result.err);
-  int raw = 0;
-  while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
-  }
+  const int raw = waited(child);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return result;
 }
@@ -245,11 +256,8 @@ RunResult run_built_program_steps(const TempDir& dir, const std::vector<Step>& s
                                   Stdin mode) {
   const std::string command = program_command(dir, clock, wrapper);
   int ends[2];
-  if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-  if (mode == Stdin::kNonBlocking &&
-      ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK) == -1) {
-    throw std::system_error(errno, std::generic_category(), "fcntl");
-  }
+  fail_on(::pipe(ends) != 0, "pipe");
+  if (mode == Stdin::kNonBlocking) set_nonblocking(ends[0]);
   ::fcntl(ends[1], F_SETFD, FD_CLOEXEC);  // the program's input ends when this end closes
   const pid_t child = start_shell(command, ends[0]);
   ::close(ends[0]);
@@ -271,8 +279,7 @@ RunResult run_built_program_steps(const TempDir& dir, const std::vector<Step>& s
     std::fflush(in);
   }
   std::fclose(in);
-  while (!ended && ::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
-  }
+  if (!ended) raw = waited(child);
   std::signal(SIGPIPE, old_handler);
   return collect(dir, raw);
 }

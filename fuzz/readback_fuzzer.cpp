@@ -9,6 +9,7 @@
 
 #include "results/f2_table.h"
 #include "results/readback.h"
+#include "results/results_file.h"
 #include "results/results_table.h"
 #include "support.h"
 #include "text/console.h"

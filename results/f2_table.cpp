@@ -49,7 +49,7 @@ const ReadbackLayout& f2_readback() {
           {Kind::kFree, says},
           {Kind::kSpacer, {}},
       },
-      false,
+      AfterHeaderFailure::kBackToStepA,
       kIdName,
   };
   return layout;

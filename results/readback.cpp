@@ -1,9 +1,10 @@
 #include "results/readback.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
-#include "results/results_table.h"
+#include "results/results_file.h"
 #include "state/tables.h"
 #include "text/free_format.h"
 #include "text/text_format.h"
@@ -27,8 +28,22 @@ bool headers_match(LineSource& source, const ReadbackLayout& layout) {
   return match;
 }
 
-// Step C's count: the lines after the header rows, empty ones included.
-std::int64_t count_data_lines(LineSource& source, const ReadbackLayout& layout) {
+// Whether the open file still holds its header rows, taking a first value
+// for each of them. A file that runs out within them is being saved anew by
+// another program.
+bool holds_header_rows(LineSource& source, const ReadbackLayout& layout) {
+  std::string line;
+  std::string discarded;
+  for (std::size_t h = 0; h < layout.headers.size(); ++h) {
+    if (read_value(source, Item::text(discarded, COLWIDTH), line) == ValueRead::kEnd) return false;
+  }
+  return true;
+}
+
+// Step C's count: the lines after the header rows, empty ones included; none
+// when the file runs out within its header rows.
+std::optional<std::int64_t> count_data_lines(LineSource& source, const ReadbackLayout& layout) {
+  if (!holds_header_rows(source, layout)) return std::nullopt;
   std::string line;
   while (source.next_line(line)) continue;
   return source.lines_taken() - static_cast<std::int64_t>(layout.headers.size());
@@ -49,13 +64,8 @@ struct IdRead {
 // after the header rows. Marks each ID in 1..NPLANT in `marked`.
 IdRead read_ids(LineSource& source, const ReadbackLayout& layout, std::int64_t ndata,
                 std::vector<char>& marked) {
+  if (!holds_header_rows(source, layout)) return {IdRead::Outcome::kHeadersGone, 0};
   std::string line;
-  std::string discarded;
-  for (std::size_t h = 0; h < layout.headers.size(); ++h) {
-    if (read_value(source, Item::text(discarded, COLWIDTH), line) == ValueRead::kEnd) {
-      return {IdRead::Outcome::kHeadersGone, 0};
-    }
-  }
   std::int32_t id = 0;
   for (std::int64_t reads = 0; reads < ndata; ++reads) {
     switch (read_value(source, Item::integer(id), line)) {
@@ -118,22 +128,24 @@ void read_back(Console& con, FileChannel& files, std::vector<std::int32_t>& keep
     files.close();
     if (!match) {
       print_block(con, layout.failure_block);
-      if (layout.failure_waits) {
+      if (layout.after_failure == AfterHeaderFailure::kWaitThenCheckAgain) {
         con.enter_wait();
         instructions = false;
       }
       continue;
     }
 
-    // Step C.
+    // Step C. A file replaced since step B by one still being saved is read
+    // as an open that failed, not counted as a selection of nothing.
     if (!files.try_open_read(kResultsFile)) continue;
-    const std::int64_t ndata = count_data_lines(files.source(), layout);
+    const std::optional<std::int64_t> ndata = count_data_lines(files.source(), layout);
     files.close();
+    if (!ndata) continue;
 
     // Step D.
     files.open_read(kResultsFile);
     std::vector<char> marked(keep.size(), 0);
-    const IdRead got = read_ids(files.source(), layout, ndata, marked);
+    const IdRead got = read_ids(files.source(), layout, *ndata, marked);
     files.close();
     switch (got.outcome) {
       case IdRead::Outcome::kRead:

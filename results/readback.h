@@ -12,9 +12,10 @@
 // time and reads, in free format, the first value of every row after the
 // header rows. A file that cannot be opened in B or C (held by another
 // program, missing, a folder) sends the dialogue back to A, and so does one
-// that runs out within its header rows in D (replaced since C by a file still
-// being saved); a change between the opens that keeps the header rows is not
-// noticed. Slips the player can mend while the game waits are never fatal:
+// that runs out within its header rows in C or D (replaced since the open
+// before by a file still being saved); a change between the opens that keeps
+// the header rows is not noticed. Slips the player can mend while the game
+// waits are never fatal:
 //  - too few rows with a value, or a header row whose first field is empty,
 //    fails the header check;
 //  - empty lines and lines of blanks are passed over and hold no ID;
@@ -59,15 +60,19 @@ constexpr HeaderCheck header_check(std::string_view text) {
   return {static_cast<int>(text.size()), text};
 }
 
+enum class AfterHeaderFailure {
+  kWaitThenCheckAgain,  // waits for <Enter> and checks the header rows again
+  kBackToStepA,         // goes back to step A, its two lines and its wait
+};
+
 struct ReadbackLayout {
   std::vector<HeaderCheck> headers;
   // The second of the three editing instructions, naming the header rows.
   std::string_view header_instruction;
   // Printed once when a header row does not pass.
   std::vector<ConsoleItem> failure_block;
-  // After the failure block: true waits for <Enter> and checks the header
-  // rows again; false goes back to step A (its two lines and its wait).
-  bool failure_waits;
+  // Where the dialogue goes on after the failure block.
+  AfterHeaderFailure after_failure;
   // The ID column's name in the message about a row without an ID.
   std::string_view id_name;
 };

@@ -93,7 +93,7 @@ const ReadbackLayout& results_readback() {
           {Kind::kFree, " - After making the corrections, SAVE and CLOSE the CSV file"},
           {Kind::kFree, "   then return to this window and press <Enter> to continue"},
       },
-      true,
+      AfterHeaderFailure::kWaitThenCheckAgain,
       kIdColumnName,
   };
   return layout;

@@ -7,14 +7,12 @@
 #include <string_view>
 
 #include "results/readback.h"
+#include "results/results_file.h"
 #include "state/tables.h"
 #include "text/console.h"
 #include "text/file_channel.h"
 
 namespace tf {
-
-// The name of the file that the player edits between tasks.
-constexpr const char* kResultsFile = "Results.csv";
 
 // The first cells of the three header rows, as output writes them: the
 // locations row and the LSD row begin with this mark, the column-name row

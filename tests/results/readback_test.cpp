@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "results/f2_table.h"
 #include "results/results_table.h"
 #include "support/scripted_game.h"
 #include "text/fatal.h"
@@ -255,41 +256,65 @@ TEST_F(ReadBackTest, FileGoneAtTheLastOpenIsFatal) {
   EXPECT_FALSE(g.files.is_open());
 }
 
-// A file saved again between the opens of steps B, C and D. One that runs
-// out within its header rows at D is met as an open that failed: back to
-// step A, and the next good file gives the selection. One that keeps its
-// header rows is read as it stands, however many rows C counted.
-TEST(ReadBack, FileReplacedBeforeTheIdRead) {
+// A file saved again between the opens of steps B (the header check), C
+// (the count) and D (the ID read), in either layout. One that runs out within
+// its header rows at C or D is met as an open that failed: back to step A,
+// and the next good file gives the selection. One that keeps its header rows
+// is counted and read as it stands, however the two differ.
+TEST(ReadBack, FileReplacedBetweenItsOpens) {
   struct ReplacedCase {
     const char* name;
-    std::vector<std::string> opens;  // the file at each open to read
+    const ReadbackLayout& layout;
+    // The file at each open to read, one list for each <Enter>.
+    std::vector<std::vector<std::string>> passes;
     std::vector<std::int32_t> kept;
-    std::string console;
   };
+  const ReadbackLayout& results = results_readback();
+  const ReadbackLayout& f2 = f2_readback();
   const std::string counted = kHeader + "2\n";
+  const std::string f2_header = "Plant_ID    ,Parent_1    ,Parent_2    ,Yield_Pred  \n";
+  const std::string f2_good = f2_header + "3\n7\n12\n";
+  const std::vector<std::string> good_pass{kGood, kGood, kGood};
+  const std::vector<std::string> f2_good_pass{f2_good, f2_good, f2_good};
   const std::vector<ReplacedCase> cases{
-      {"empty at the ID read",
-       {counted, counted, "", kGood, kGood, kGood},
-       {3, 12},
-       kStepA + kStepA},
+      {"empty at the count", results, {{kGood, ""}, good_pass}, {3, 12}},
+      {"its first two lines at the count", results, {{kGood, kRow1 + kRow2}, good_pass}, {3, 12}},
+      {"its first 20 bytes at the count",
+       results,
+       {{kGood, kGood.substr(0, 20)}, good_pass},
+       {3, 12}},
+      {"three empty lines at the count", results, {{kGood, "\n\n\n"}, good_pass}, {3, 12}},
+      {"empty at the ID read", results, {{counted, counted, ""}, good_pass}, {3, 12}},
       {"two header rows at the ID read",
-       {counted, counted, "--\n--\n", kGood, kGood, kGood},
-       {3, 12},
-       kStepA + kStepA},
-      {"header rows alone at the ID read", {counted, counted, kHeader}, {}, kStepA},
-      {"other rows at the ID read", {counted, counted, kHeader + "7\n12\n"}, {7}, kStepA},
+       results,
+       {{counted, counted, "--\n--\n"}, good_pass},
+       {3, 12}},
+      {"F2: empty at the count", f2, {{f2_good, ""}, f2_good_pass}, {3, 7, 12}},
+      {"F2: an empty line at the count", f2, {{f2_good, "\n"}, f2_good_pass}, {3, 7, 12}},
+      {"F2: three empty lines at the count", f2, {{f2_good, "\n\n\n"}, f2_good_pass}, {3, 7, 12}},
+      {"F2: empty at the ID read", f2, {{f2_good, f2_good, ""}, f2_good_pass}, {3, 7, 12}},
+      // The count takes every line after the header rows, empty ones too.
+      {"header rows alone at the count", results, {{kGood, kHeader, kGood}}, {}},
+      {"empty lines counted as rows", results, {{kGood, kHeader + "\n\n", kWritten}}, {3, 7}},
+      {"header rows alone at the ID read", results, {{counted, counted, kHeader}}, {}},
+      {"other rows at the ID read", results, {{counted, counted, kHeader + "7\n12\n"}}, {7}},
+      {"F2: header row alone at the count", f2, {{f2_good, f2_header, f2_good}}, {}},
   };
   for (const ReplacedCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedGame game(12);
-    game.files.contents_at_opens(c.opens);
-    // One <Enter> for each pass through steps B, C and D, three opens each.
-    const std::size_t passes = (c.opens.size() + 2) / 3;
-    for (std::size_t i = 0; i < passes; ++i) game.enter();
-    read_back(game.con, game.files, game.game.entries.keep, results_readback());
+    std::vector<std::string> opens;
+    std::string console;
+    for (const std::vector<std::string>& pass : c.passes) {
+      opens.insert(opens.end(), pass.begin(), pass.end());
+      game.enter();
+      console += kStepA;
+    }
+    game.files.contents_at_opens(opens);
+    read_back(game.con, game.files, game.game.entries.keep, c.layout);
     EXPECT_EQ(game.kept(), c.kept);
-    EXPECT_EQ(game.out.str(), c.console);
-    EXPECT_EQ(game.input.taken(), passes);
+    EXPECT_EQ(game.out.str(), console);
+    EXPECT_EQ(game.input.taken(), c.passes.size());
   }
 }
 

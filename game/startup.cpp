@@ -69,8 +69,8 @@ void start_game(Game& game) {
   }
   // The start charge is never refused in practice (at most 120 crosses) and
   // its outcome is not examined.
-  budget(game.con, static_cast<std::int32_t>(game.crosses.ncross()), TaskCode::kStartCharge,
-         s.balance, s.overflag);
+  static_cast<void>(budget(game.con, static_cast<std::int32_t>(game.crosses.ncross()),
+                           TaskCode::kStartCharge, s.balance, s.overflag));
 }
 
 }  // namespace

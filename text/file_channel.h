@@ -30,7 +30,7 @@ class FileChannel {
 
   // Opens `name` for reading. A missing file, a folder or a refused open is
   // the caller's error branch (false); opening to read never creates a file.
-  bool try_open_read(const std::string& name);
+  [[nodiscard]] bool try_open_read(const std::string& name);
   // The same without a branch: a failed open ends the run with the fatal report.
   void open_read(const std::string& name);
 
@@ -46,7 +46,7 @@ class FileChannel {
   // by another program, of whatever kind but a folder) is refused: false,
   // and the file is untouched. Any other failure, a folder among them, ends
   // the run with the fatal report.
-  bool try_open_write(const std::string& name);
+  [[nodiscard]] bool try_open_write(const std::string& name);
   void write(std::string_view text);
 
   // Closes the open file; written contents are complete on disk.

@@ -17,10 +17,11 @@ TEST(Account, StartChargeAndRefusedChargeLines) {
   ScriptedConsole sc;
   float balance = 250000.0F;
   std::int32_t overflag = -1;
-  budget(sc.con, 4, TaskCode::kStartCharge, balance, overflag);
+  EXPECT_TRUE(budget(sc.con, 4, TaskCode::kStartCharge, balance, overflag));
   EXPECT_EQ(overflag, 0);
   EXPECT_EQ(balance, 249900.0F);
-  budget(sc.con, 100000, TaskCode::kMarkerScreening, balance, overflag);  // 400000 dollars
+  // 400000 dollars
+  EXPECT_FALSE(budget(sc.con, 100000, TaskCode::kMarkerScreening, balance, overflag));
   EXPECT_EQ(overflag, 1);
   EXPECT_EQ(balance, 249900.0F);
   EXPECT_EQ(sc.out.str(),
@@ -61,7 +62,7 @@ TEST(Account, TrialExpenseByTask) {
     ScriptedConsole sc;
     float balance = 10000.0F;
     std::int32_t overflag = -1;
-    budget2(sc.con, 40, c.task, balance, overflag, c.nloc_yp, c.nloc_fhb);
+    EXPECT_TRUE(budget2(sc.con, 40, c.task, balance, overflag, c.nloc_yp, c.nloc_fhb));
     EXPECT_EQ(overflag, 0);
     EXPECT_EQ(balance, 10000.0F - c.expense);
   }
@@ -106,10 +107,16 @@ TEST(Account, CodesWithoutTheirPriceAreInternalErrors) {
   ScriptedConsole sc;
   float balance = 1000.0F;
   std::int32_t overflag = -1;
-  EXPECT_THROW(budget(sc.con, 1, TaskCode::kYieldProteinTrial, balance, overflag), InternalError);
-  EXPECT_THROW(budget(sc.con, 1, TaskCode::kRelease, balance, overflag), InternalError);
-  EXPECT_THROW(budget2(sc.con, 1, TaskCode::kInbredLines, balance, overflag, 1, 1), InternalError);
-  EXPECT_THROW(budget2(sc.con, 1, TaskCode::kRelease, balance, overflag, 1, 1), InternalError);
+  EXPECT_THROW(
+      static_cast<void>(budget(sc.con, 1, TaskCode::kYieldProteinTrial, balance, overflag)),
+      InternalError);
+  EXPECT_THROW(static_cast<void>(budget(sc.con, 1, TaskCode::kRelease, balance, overflag)),
+               InternalError);
+  EXPECT_THROW(
+      static_cast<void>(budget2(sc.con, 1, TaskCode::kInbredLines, balance, overflag, 1, 1)),
+      InternalError);
+  EXPECT_THROW(static_cast<void>(budget2(sc.con, 1, TaskCode::kRelease, balance, overflag, 1, 1)),
+               InternalError);
   EXPECT_EQ(balance, 1000.0F);
   EXPECT_EQ(overflag, -1);
   EXPECT_EQ(sc.out.str(), "");

@@ -135,7 +135,7 @@ TEST(FileChannel, RefusedOpenForWriteOfAnExistingFileIsWaitedFor) {
       EXPECT_FALSE(files.is_open());
     } else {
       try {
-        files.try_open_write("Results.csv");
+        static_cast<void>(files.try_open_write("Results.csv"));
         ADD_FAILURE() << "no fatal error";
       } catch (const FatalIoError& e) {
         EXPECT_EQ(e.message(), std::strerror(c.error));
@@ -156,7 +156,7 @@ TEST(FileChannel, FolderIsNoFileToReadOrWrite) {
   FileChannel files(dir.path());
   EXPECT_FALSE(files.try_open_read("Results.csv"));
   try {
-    files.try_open_write("Results.csv");
+    static_cast<void>(files.try_open_write("Results.csv"));
     ADD_FAILURE() << "no fatal error";
   } catch (const FatalIoError& e) {
     EXPECT_EQ(e.message(), std::strerror(EISDIR));

@@ -1,11 +1,13 @@
 // The reports that end a run, told apart: a fault of the program itself
 // (a broken check, any other exception) is an internal error, reported with
-// the check's place; a failed console operation keeps its own report. The
-// program's allocations fail from the fault on, so the reports show that
-// they allocate nothing.
+// the check's place; a failed console operation and exhausted memory keep
+// their own report. The program's allocations fail from the fault on, so the
+// reports show that they allocate nothing.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,23 +26,26 @@ namespace {
 
 using test::FailingAllocations;
 
-// Console input whose first read meets `fault`, with every allocation
-// failing from then on.
+// Console input whose reads meet `fault`: it may let every allocation fail
+// from then on, and the read gets an empty line when it returns true, else
+// the end of the input.
 class FaultyInput : public std::streambuf {
  public:
-  using Fault = void (*)(std::optional<FailingAllocations>& failing);
+  using Fault = bool (*)(std::optional<FailingAllocations>& failing);
   explicit FaultyInput(Fault fault) : fault_(fault) {}
   void allow_allocations() { failing_.reset(); }
 
  protected:
   int_type underflow() override {
-    fault_(failing_);
-    return traits_type::eof();
+    if (!fault_(failing_)) return traits_type::eof();
+    setg(&line_end_, &line_end_, &line_end_ + 1);
+    return traits_type::to_int_type(line_end_);
   }
 
  private:
   Fault fault_;
   std::optional<FailingAllocations> failing_;
+  char line_end_ = '\n';
 };
 
 // Error output into a fixed buffer: writing to it allocates nothing.
@@ -54,26 +59,36 @@ class FixedOutput : public std::streambuf {
 };
 
 int check_line = 0;  // the line of the check below
-void broken_check_at_the_read(std::optional<FailingAllocations>& failing) {
+bool broken_check_at_the_read(std::optional<FailingAllocations>& failing) {
   const int lines_left = 0;
   failing.emplace(1);
   check_line = __LINE__ + 1;
   TF_BUG_ASSERT(lines_left > 0);
+  return false;
 }
 
-void other_exception_at_the_read(std::optional<FailingAllocations>& failing) {
+bool other_exception_at_the_read(std::optional<FailingAllocations>& failing) {
   const std::runtime_error error("a stream buffer failed its own way");
   failing.emplace(1);
   throw error;
 }
 
-void end_of_input_at_the_read(std::optional<FailingAllocations>&) {}
+bool end_of_input_at_the_read(std::optional<FailingAllocations>&) { return false; }
 
-TEST(FailureReport, FaultsOfTheProgramAreInternalErrorsApartFromTheIoReport) {
+// The first read gets its <Enter>; then memory is exhausted, and the next
+// step of the game (the open of Crosses.csv) cannot allocate.
+bool memory_exhausted_after_the_read(std::optional<FailingAllocations>& failing) {
+  if (failing) return false;
+  failing.emplace(1);
+  return true;
+}
+
+TEST(FailureReport, FaultsOfTheProgramAreInternalErrorsApartFromTheIoAndMemoryReports) {
   struct Case {
     const char* name;
     FaultyInput::Fault fault;
     std::string (*report)();
+    const char* shown_after_the_wait = "";
   };
   const Case cases[] = {
       {"broken check", broken_check_at_the_read,
@@ -99,6 +114,12 @@ TEST(FailureReport, FaultsOfTheProgramAreInternalErrorsApartFromTheIoReport) {
              "? Attempt to read past end of file\n"
              "? Reading a line from the console\n");
        }},
+      {"memory exhausted after the read", memory_exhausted_after_the_read,
+       [] {
+         return "? System Error:\n? " + std::string(std::strerror(ENOMEM)) +
+                "\n? Allocating memory\n";
+       },
+       "   \n"},
   };
   const std::string first_wait =
       "  The CROSSES.CSV file cannot be found\n"
@@ -121,9 +142,11 @@ TEST(FailureReport, FaultsOfTheProgramAreInternalErrorsApartFromTheIoReport) {
       input.allow_allocations();
       EXPECT_EQ(status, 255);
       EXPECT_EQ(err_bytes.text(), c.report());
-      // The fault met the wait for Crosses.csv, the game's first read.
+      // The fault met the wait for Crosses.csv, the game's first read, or
+      // came just after it.
       const std::string shown = out_bytes.text();
-      const std::string end = own_console ? first_wait + "  Press <Enter> to EXIT\n" : first_wait;
+      const std::string end =
+          first_wait + c.shown_after_the_wait + (own_console ? "  Press <Enter> to EXIT\n" : "");
       ASSERT_GE(shown.size(), end.size());
       EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
     }

@@ -10,19 +10,33 @@
 #         -P how_to_play.cmake
 #
 # A section is a heading (## or ###) and the text up to the next heading.
+#
+# The check of tests/how_to_play includes this file with
+# HOW_TO_PLAY_SECTIONS_ONLY set, to take the list of sections from here
+# (the build rewrites the text when this file changes), and stops there.
 cmake_minimum_required(VERSION 3.20)
+
+# how_to_play_sections(<var> <system>): the sections of `system`'s text, in
+# their order.
+function(how_to_play_sections var system)
+  set(${var}
+      "Playing on ${system}"
+      "How a game goes"
+      "What each step costs"
+      "What the menu offers when"
+      "What the release judges"
+      "Editing Results.csv"
+      "Saving the CSV files"
+      PARENT_SCOPE)
+endfunction()
+if(HOW_TO_PLAY_SECTIONS_ONLY)
+  return()
+endif()
 
 if(NOT SYSTEM MATCHES "^(Windows|Linux)$")
   message(FATAL_ERROR "how_to_play.cmake: SYSTEM must be Windows or Linux, not \"${SYSTEM}\"")
 endif()
-set(sections
-  "Playing on ${SYSTEM}"
-  "How a game goes"
-  "What each step costs"
-  "What the menu offers when"
-  "What the release judges"
-  "Editing Results.csv"
-  "Saving the CSV files")
+how_to_play_sections(sections ${SYSTEM})
 
 file(READ ${README} readme)
 

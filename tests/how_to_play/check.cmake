@@ -1,6 +1,8 @@
-# Checks that a player's text, HOW-TO-PLAY.txt, speaks to its own system: how
-# to start its own program, the price table, the menu and the verdicts, and
-# no command of the other system.
+# Checks that a player's text, HOW-TO-PLAY.txt, speaks to its own system: its
+# line ends (CR LF on Windows, LF alone on Linux), every section it is made
+# from, how to start its own program, the price table, the menu, the
+# verdicts and the notes on file names and rows, and no command or word of
+# the other system.
 #
 # Both systems' texts, written from README.md into WORK:
 #   cmake -DREADME=<README.md> -DSCRIPT=<how_to_play.cmake> -DWORK=<folder> -P check.cmake
@@ -8,31 +10,106 @@
 #   cmake -DTEXT=<HOW-TO-PLAY.txt> -DSYSTEM=<Windows|Linux> -P check.cmake
 cmake_minimum_required(VERSION 3.20)
 
+# The sections come from the script that writes the text, so that a section
+# added there is checked here too.
+if(NOT DEFINED SCRIPT)
+  set(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../../cmake/how_to_play.cmake)
+endif()
+set(HOW_TO_PLAY_SECTIONS_ONLY ON)
+include(${SCRIPT})
+
 # Texts every player's text holds, whatever its system.
 set(shared
   "What each step costs"
   "| task 6, all three traits        | $42 + $5 |"
   "What the menu offers when"
   "What the release judges"
-  "The new line meets the standards for both protein and Fhb")
+  "The new line meets the standards for both protein and Fhb"
+  # The standards as shown, to two decimals, in the first paragraph and in
+  # "What the release judges".
+  "judged by its true genotypic values as shown, to two"
+  "protein from 9.00 to 12.00 percent and Fhb severity at most 5.00"
+  "judges the values as shown, to two decimals"
+  "from 9.00 to 12.00 percent, and Fhb severity at most 5.00 percent"
+  # A missing Results.csv.
+  "finds none when you press <Enter>"
+  "with no other word, and waits"
+  "the name Results.csv in the game's folder, then press <Enter>"
+  # An entry brought back, and the Line_IDs the release takes.
+  "An ID typed back into the first column brings its entry back"
+  "kept or dropped, and each task charges only for"
+  "The release takes any Line_ID from 1 to the number of entries"
+  "also that of an entry dropped earlier"
+  # A row of bare commas in Crosses.csv.
+  "and no row \",,\" (two bare"
+  "for an empty line or a row \",,\"")
+# The judged bounds beyond two decimals, which the text does not show.
+set(shared_lacks "8.995" "12.00499" "5.00499")
 set(Windows_has "Playing on Windows" "double-click tillerfold.exe"
-                "waits for <Enter> before the window closes")
+                "waits for <Enter> before the window closes"
+                "as Crosses.csv.txt is not found"
+                "\"All files (*.*)\" as \"Save as type\""
+                "tick \"File name extensions\" in Explorer's View menu")
 set(Windows_lacks "./tillerfold" "tar " "cd " "terminal" "Linux" ".sh" "sudo")
-set(Linux_has "Playing on Linux" "./tillerfold" "tar xzf tillerfold-1.0-linux.tar.gz")
+set(Linux_has "Playing on Linux" "./tillerfold" "tar xzf tillerfold-1.0-linux.tar.gz"
+              "File names on Linux tell capitals from small letters"
+              "but a file named CROSSES.CSV or")
 set(Linux_lacks "tillerfold.exe" "double-click" "cmd" "Explorer" ".zip" "Windows")
 
 set(problems "")
 
+# check_line_ends(<system> <file>): every line of the Windows text ends in
+# CR LF, the last one too, and it holds no other CR; every line of the Linux
+# text ends in LF, and it holds no CR. The bytes are read as hex, since
+# file(READ) drops the CR of a CR LF: each as two digits and a blank, each
+# CR LF as "L ".
+function(check_line_ends system text_file)
+  file(READ ${text_file} hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+  string(REPLACE "0d 0a " "L " bytes "${bytes}")
+  if(system STREQUAL "Windows")
+    set(faults "0a " "ends in LF without CR" "0d " "holds a CR without LF")
+  else()
+    set(faults "L " "ends in CR LF" "0d " "holds a CR")
+  endif()
+  while(faults)
+    list(POP_FRONT faults fault says)
+    string(FIND "${bytes}" "${fault}" at)
+    if(NOT at EQUAL -1)
+      string(SUBSTRING "${bytes}" 0 ${at} before)
+      string(REGEX MATCHALL "L |0a " ends "${before}")
+      list(LENGTH ends line)
+      math(EXPR line "${line} + 1")
+      string(APPEND problems "\n  ${system}: line ${line} ${says}")
+    endif()
+  endwhile()
+  if(NOT bytes MATCHES "(L|0a) $")
+    string(APPEND problems "\n  ${system}: its last line has no line end")
+  endif()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
 # check_text(<system> <file>): what `file` lacks or holds against its system.
 function(check_text system text_file)
+  check_line_ends(${system} ${text_file})
+  # Read as text: file(READ) ends every line in LF.
   file(READ ${text_file} text)
+  how_to_play_sections(sections ${system})
+  foreach(section IN LISTS sections)
+    string(LENGTH "${section}" width)
+    string(REPEAT "-" ${width} rule)
+    string(FIND "${text}" "\n\n${section}\n${rule}\n\n" at)
+    if(at EQUAL -1)
+      string(APPEND problems "\n  ${system}: lacks the section \"${section}\" (heading and underline)")
+    endif()
+  endforeach()
   foreach(wanted IN LISTS shared ${system}_has)
     string(FIND "${text}" "${wanted}" at)
     if(at EQUAL -1)
       string(APPEND problems "\n  ${system}: lacks \"${wanted}\"")
     endif()
   endforeach()
-  foreach(unwanted IN LISTS ${system}_lacks)
+  foreach(unwanted IN LISTS shared_lacks ${system}_lacks)
     string(FIND "${text}" "${unwanted}" at)
     if(NOT at EQUAL -1)
       string(APPEND problems "\n  ${system}: holds \"${unwanted}\"")
@@ -42,6 +119,9 @@ function(check_text system text_file)
 endfunction()
 
 if(DEFINED TEXT)
+  if(NOT SYSTEM MATCHES "^(Windows|Linux)$")
+    message(FATAL_ERROR "check.cmake: SYSTEM must be Windows or Linux, not \"${SYSTEM}\"")
+  endif()
   check_text(${SYSTEM} ${TEXT})
 else()
   foreach(system Windows Linux)

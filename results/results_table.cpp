@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/internal_error.h"
+#include "results/results_file.h"
 #include "text/closed_file.h"
 #include "text/text_format.h"
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "results/readback.h"
-#include "results/results_file.h"
 #include "state/tables.h"
 #include "text/console.h"
 #include "text/file_channel.h"

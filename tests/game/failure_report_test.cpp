@@ -75,8 +75,9 @@ bool other_exception_at_the_read(std::optional<FailingAllocations>& failing) {
 
 bool end_of_input_at_the_read(std::optional<FailingAllocations>&) { return false; }
 
-// The first read gets its <Enter>; then memory is exhausted, and the next
-// step of the game (the open of Crosses.csv) cannot allocate.
+// Memory is exhausted from the first read on; that read still gets its
+// <Enter>, as it needs no allocation, and the next step of the game (the open
+// of Crosses.csv) cannot allocate.
 bool memory_exhausted_after_the_read(std::optional<FailingAllocations>& failing) {
   if (failing) return false;
   failing.emplace(1);

@@ -20,10 +20,11 @@ include(${SCRIPT})
 
 # Texts every player's text holds, whatever its system.
 set(shared
-  "What each step costs"
+  # A line of each section, so that a section dropped from the list of the
+  # writer, which the check of the headings below shares, is still seen.
+  "At each menu choose a task by its number"
   "| task 6, all three traits        | $42 + $5 |"
-  "What the menu offers when"
-  "What the release judges"
+  "- Before task 3 (the F2 plants): 1, 2 and 3."
   "The new line meets the standards for both protein and Fhb"
   # The standards as shown, to two decimals, in the first paragraph and in
   # "What the release judges".
@@ -32,14 +33,14 @@ set(shared
   "judges the values as shown, to two decimals"
   "from 9.00 to 12.00 percent, and Fhb severity at most 5.00 percent"
   # A missing Results.csv.
-  "finds none when you press <Enter>"
-  "with no other word, and waits"
-  "the name Results.csv in the game's folder, then press <Enter>"
+  "it cannot read one when you press <Enter>"
+  "to this window and press <Enter> to continue\" again, without any other"
+  "the game's folder, close it, then press <Enter>"
   # An entry brought back, and the Line_IDs the release takes.
   "An ID typed back into the first column brings its entry back"
-  "kept or dropped, and each task charges only for"
+  "charges only for the entries kept at the time"
   "The release takes any Line_ID from 1 to the number of entries"
-  "also that of an entry dropped earlier"
+  "including that of an entry dropped earlier"
   # A row of bare commas in Crosses.csv.
   "and no row \",,\" (two bare"
   "for an empty line or a row \",,\"")
@@ -49,11 +50,11 @@ set(Windows_has "Playing on Windows" "double-click tillerfold.exe"
                 "waits for <Enter> before the window closes"
                 "as Crosses.csv.txt is not found"
                 "\"All files (*.*)\" as \"Save as type\""
-                "tick \"File name extensions\" in Explorer's View menu")
+                "tick \"File name extensions\" in Explorer's View tab")
 set(Windows_lacks "./tillerfold" "tar " "cd " "terminal" "Linux" ".sh" "sudo")
 set(Linux_has "Playing on Linux" "./tillerfold" "tar xzf tillerfold-1.0-linux.tar.gz"
-              "File names on Linux tell capitals from small letters"
-              "but a file named CROSSES.CSV or")
+              "File names on Linux are case-sensitive"
+              "CROSSES.CSV or crosses.csv, beside a Crosses.csv or in its place, is")
 set(Linux_lacks "tillerfold.exe" "double-click" "cmd" "Explorer" ".zip" "Windows")
 
 set(problems "")

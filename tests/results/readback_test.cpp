@@ -293,9 +293,15 @@ TEST(ReadBack, FileReplacedBetweenItsOpens) {
       {"F2: an empty line at the count", f2, {{f2_good, "\n"}, f2_good_pass}, {3, 7, 12}},
       {"F2: three empty lines at the count", f2, {{f2_good, "\n\n\n"}, f2_good_pass}, {3, 7, 12}},
       {"F2: empty at the ID read", f2, {{f2_good, f2_good, ""}, f2_good_pass}, {3, 7, 12}},
-      // The count takes every line after the header rows, empty ones too.
+      // The count is every line of the file less one per header row: empty
+      // lines count, and so does the second line of a header value quoted
+      // over two.
       {"header rows alone at the count", results, {{kGood, kHeader, kGood}}, {}},
       {"empty lines counted as rows", results, {{kGood, kHeader + "\n\n", kWritten}}, {3, 7}},
+      {"a header value over two lines, counted as two rows",
+       results,
+       {{kGood, "\"--\n\"" + kRow1.substr(2) + kRow2 + kRow3, kWritten}},
+       {3}},
       {"header rows alone at the ID read", results, {{counted, counted, kHeader}}, {}},
       {"other rows at the ID read", results, {{counted, counted, kHeader + "7\n12\n"}}, {7}},
       {"F2: header row alone at the count", f2, {{f2_good, f2_header, f2_good}}, {}},
